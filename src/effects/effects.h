@@ -1,0 +1,4 @@
+// The effect pool.
+#pragma once
+
+void loadeffects();

@@ -1,0 +1,5 @@
+// Match-three levels.
+#pragma once
+
+void loadm3graphics();
+void loadbossgraphics();

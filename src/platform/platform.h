@@ -1,0 +1,198 @@
+// The machine as the game sees it: drawing, images, text, audio, input, timers, files and
+// system services. Game code includes only this header (and its siblings in src/platform/),
+// never SDL or GL. Two backends implement it: `sdl` (a real window) and `headless` (no
+// window; tests and tools), chosen once by plat_init.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------
+// Start and end
+// ---------------------------------------------------------------------------------------
+
+struct PlatConfig {
+  bool headless = false;
+  std::string datadir;     // folder that "data\..." paths resolve into; empty: beside the binary
+  std::string userdir;     // overrides the per-user folder (tests); empty: XDG data folder
+  std::string scriptfile;  // headless (and sdl) scripted input, one event per line
+  std::string recordfile;  // sdl: write the real input of this session as a script
+  bool logtostderr = false;
+};
+
+bool plat_init(const PlatConfig& cfg);  // false: no display could be opened (message on stderr)
+void plat_shutdown();
+bool plat_isheadless();
+const PlatConfig& plat_config();
+
+// ---------------------------------------------------------------------------------------
+// Display
+// ---------------------------------------------------------------------------------------
+
+void plat_settitle(const std::string& title);
+int plat_desktopwidth();
+int plat_desktopheight();
+bool plat_modeexists(int w, int h);          // a full-screen mode of that size, 32-bit colour
+bool plat_openwindow(int w, int h);          // resizable window; replaces the previous display
+bool plat_openfullscreen(int w, int h);      // full-screen mode; replaces the previous display
+int plat_windowwidth();                      // the size the game asked for (window or mode)
+int plat_windowheight();
+void plat_setvirtualresolution(int w, int h);
+void plat_setwindowicon(const std::string& icofile);
+void plat_minimise();
+void plat_cls();
+// Present the frame. Returns an empty string, or the error text of a failed present.
+std::string plat_flip(bool vsync);
+bool plat_screenshot(const std::string& pngfile);  // the last presented frame
+
+// ---------------------------------------------------------------------------------------
+// Images
+// ---------------------------------------------------------------------------------------
+
+struct PlatImage;                             // defined in image.h
+using Image = std::shared_ptr<PlatImage>;     // empty = no image; freed with the last reference
+
+// Loads PNG or JPG with the default flags: filtered, masked (pure black is transparent in a
+// picture without alpha). Returns an empty Image when the file is missing or damaged.
+Image plat_loadimage(const std::string& path);
+// An animation strip of `count` cells of w x h, read left to right then top to bottom.
+Image plat_loadanimimage(const std::string& path, int cellw, int cellh, int first, int count);
+void plat_automidhandle(bool on);
+void plat_sethandle(const Image& img, float x, float y);
+void plat_midhandle(const Image& img);
+int plat_imagewidth(const Image& img);   // of one cell
+int plat_imageheight(const Image& img);
+int plat_imagecells(const Image& img);
+std::string plat_imagepath(const Image& img);
+// Pixel-exact: true when opaque pixels of the two cells overlap at these positions
+// (handles applied, no rotation or scale).
+bool plat_imagescollide(const Image& a, float ax, float ay, int acell,
+                        const Image& b, float bx, float by, int bcell);
+void plat_reclaim();  // release GPU memory of images nobody holds any more
+
+// Drawing state, kept between calls.
+enum { BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_ADD = 4 };
+void plat_setcolor(int r, int g, int b);  // clamped to 0..255
+void plat_getcolor(int& r, int& g, int& b);
+void plat_setalpha(float a);              // clamped to 0..1
+float plat_getalpha();
+void plat_setscale(float sx, float sy);
+void plat_getscale(float& sx, float& sy);
+void plat_setrotation(float degrees);     // clockwise on screen
+float plat_getrotation();
+void plat_setblend(int mode);
+int plat_getblend();
+void plat_setviewport(int x, int y, int w, int h);
+void plat_drawimage(const Image& img, float x, float y, int cell);
+
+// ---------------------------------------------------------------------------------------
+// Text (fonts are rasterised by FreeType; strings are ISO 8859-1, one byte a character)
+// ---------------------------------------------------------------------------------------
+
+struct PlatFont;
+using Font = std::shared_ptr<PlatFont>;
+Font plat_loadfont(const std::string& path, int pixelheight);  // empty when missing
+Font plat_defaultfont();                                        // the built-in small font
+void plat_setfont(const Font& f);
+void plat_drawtext(const std::string& latin1, float x, float y);  // top-left at (x, y)
+int plat_textwidth(const std::string& latin1);                   // with the current font
+int plat_textheight();
+
+// ---------------------------------------------------------------------------------------
+// Audio
+// ---------------------------------------------------------------------------------------
+
+struct PlatSound;
+using Sound = std::shared_ptr<PlatSound>;
+enum { SOUND_LOOP = 1 };
+Sound plat_loadsound(const std::string& path, int flags);  // OGG or WAV; empty when missing
+int plat_playsound(const Sound& s);  // returns a channel, 0 when nothing plays
+int plat_cuesound(const Sound& s);   // a channel, paused
+void plat_channelvolume(int ch, float v);  // 0..1
+void plat_channelpan(int ch, float pan);   // -1 left .. 1 right
+void plat_pausechannel(int ch);
+void plat_resumechannel(int ch);
+void plat_stopchannel(int ch);
+bool plat_channelplaying(int ch);
+
+// ---------------------------------------------------------------------------------------
+// Input
+// ---------------------------------------------------------------------------------------
+
+enum PlatKey {
+  PK_NONE = 0,
+  PK_ESCAPE, PK_ENTER, PK_SPACE, PK_BACKSPACE, PK_TAB, PK_DELETE,
+  PK_LEFT, PK_RIGHT, PK_UP, PK_DOWN, PK_HOME, PK_END, PK_SHIFT, PK_CTRL,
+  PK_F1, PK_F2, PK_F3, PK_F4, PK_F5, PK_F6, PK_F7, PK_F8, PK_F9, PK_F10, PK_F11, PK_F12,
+  PK_A, PK_B, PK_C, PK_D, PK_E, PK_F, PK_G, PK_H, PK_I, PK_J, PK_K, PK_L, PK_M,
+  PK_N, PK_O, PK_P, PK_Q, PK_R, PK_S, PK_T, PK_U, PK_V, PK_W, PK_X, PK_Y, PK_Z,
+  PK_0, PK_1, PK_2, PK_3, PK_4, PK_5, PK_6, PK_7, PK_8, PK_9,
+  PK_COUNT
+};
+const char* plat_keyname(int key);  // "escape", "f3", "a" ... (script format)
+int plat_keybyname(const std::string& name);
+
+enum PlatEvent { PE_NONE = 0, PE_SUSPEND, PE_RESUME };
+
+// Reads the machine's pending input into the state below; the game calls it once a frame
+// (through pollinput), before any of the queries.
+void plat_pumpinput();
+bool plat_keydown(int key);
+int plat_keyhits(int key);       // presses since the last query of this key
+void plat_flushkeys();           // forget held keys and pending presses
+int plat_mousex();               // window pixels
+int plat_mousey();
+bool plat_mousedown(int button); // 1 left, 2 right
+int plat_mousehits(int button);  // presses since the last query of this button
+void plat_movemouse(int x, int y);  // window pixels
+void plat_showpointer(bool show);
+int plat_getchar();              // next typed character (Unicode code point), 0 when none
+bool plat_closerequested();      // read and cleared
+int plat_pollevent();            // next PlatEvent, PE_NONE when the queue is empty
+
+// ---------------------------------------------------------------------------------------
+// Timers and clock
+// ---------------------------------------------------------------------------------------
+
+int plat_createtimer(int hz);
+int plat_timerticks(int timer);
+void plat_waittimer(int timer);  // until its next tick; headless: one frame passes
+int64_t plat_millisecs();
+
+// ---------------------------------------------------------------------------------------
+// Files. Paths may use "\" or "/"; a path below "data" is found beside the program (or in
+// --data) with case-insensitive names.
+// ---------------------------------------------------------------------------------------
+
+std::string plat_resolvepath(const std::string& path);
+struct PlatFile;
+PlatFile* plat_openread(const std::string& path);   // nullptr when missing
+PlatFile* plat_openwrite(const std::string& path);  // created or truncated; nullptr on failure
+void plat_close(PlatFile* f);
+bool plat_eof(PlatFile* f);
+std::string plat_readline(PlatFile* f);             // up to LF, CR dropped
+void plat_writeline(PlatFile* f, const std::string& s);  // ends with CR LF
+int32_t plat_readint(PlatFile* f);                  // 32-bit little-endian, 0 past the end
+void plat_writeint(PlatFile* f, int32_t v);
+std::string plat_readbytes(PlatFile* f, int n);
+void plat_writebytes(PlatFile* f, const std::string& s);
+bool plat_writefailed(PlatFile* f);                 // any write so far went wrong
+int plat_fileexists(const std::string& path);       // 0 none, 1 file, 2 folder
+bool plat_createdir(const std::string& path);       // with its parents
+// Writes the whole file or nothing: a temporary file in the same folder, flushed to disk,
+// renamed over the old one. False (old file kept) on any failure.
+bool plat_writefileatomic(const std::string& path, const std::string& bytes);
+bool plat_readfile(const std::string& path, std::string& out);
+
+// ---------------------------------------------------------------------------------------
+// System services
+// ---------------------------------------------------------------------------------------
+
+bool plat_singleinstance(const std::string& name);  // false: another instance holds it
+std::string plat_userdatafolder();  // per-user data folder with a trailing "/", "" if none
+bool plat_openurl(const std::string& url);  // http and https only, never through a shell
+void plat_log(const std::string& line);     // kept in memory; on stderr with --log
+const std::vector<std::string>& plat_loglines();
+void plat_fatal(const std::string& message);  // stderr and a message box, then exit(1)

@@ -1,0 +1,5 @@
+// The shop before a solitaire level.
+#pragma once
+
+void instshop();
+void showshop();

@@ -1,0 +1,4 @@
+// Stickers and the album.
+#pragma once
+
+void loadstickergraphics();

@@ -1,0 +1,7 @@
+// Story intro and outro.
+#pragma once
+
+void inststory();
+void showstory();
+void instoutro();
+void showoutro();
