@@ -95,3 +95,5 @@ PENDING void instload() { enterscreen(-1); }
 PENDING void showload() {
   if (fade >= 255) instmenu();
 }
+PENDING int musiclevel = 0;
+PENDING int player_leveltime[17];

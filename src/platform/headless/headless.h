@@ -26,3 +26,4 @@ bool headless_minimised();
 int headless_openedw();  // size of the last window or mode opened
 int headless_openedh();
 bool headless_fullscreen();
+int headless_opencount();  // windows and modes opened since start

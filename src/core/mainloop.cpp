@@ -1,0 +1,284 @@
+// Start-up, the frame loop, the input snapshot, the screen table and the fade transition.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/display.h"
+#include "core/images.h"
+#include "core/options.h"
+#include "core/settings.h"
+#include "core/splash.h"
+#include "map/map.h"
+#include "menu/menu.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "players/players.h"
+#include "shop/shop.h"
+#include "solitaire/solitaire.h"
+#include "story/story.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+int screenstate = -3;
+int fade = 0, fadestate = 1, fadetarget = 0, fadearg = 0;
+float dimfactor = 1;
+int framecount = 0, quitgame = 0, pausestate = -1, debugmode = 0, buttonhovered = 0;
+int frametimer = 0, secondtimer = 0, leveltimer = 0;
+
+int mousex = 0, mousey = 0, oldmousex = 0, oldmousey = 0, mousemoved = 0;
+int mousehit1 = 0, mousehit2 = 0, mousedown1 = 0, mouseheld1 = 0, mouseactive = 0;
+int key_escape = 0, escapedelay = 0;
+int key_f1 = 0, key_f3 = 0, key_f4 = 0, key_f5 = 0, key_f6 = 0, key_f7 = 0, key_f8 = 0,
+    key_f9 = 0;
+int appsuspended = 0;
+
+int screenwidth = 1920, screenheight = 1080, halfwidth = 960, halfheight = 540,
+    extrawidth = 480;
+
+static std::mt19937 rng;
+static int passes = 0;  // main-loop passes, for --frames
+
+void seedrnd(unsigned seed) { rng.seed(seed); }
+int rnd(int lo, int hi) {
+  if (hi < lo) std::swap(lo, hi);
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+float sindeg(float deg) { return float(std::sin(deg * M_PI / 180.0)); }
+float cosdeg(float deg) { return float(std::cos(deg * M_PI / 180.0)); }
+
+void writelog(const std::string& level, const std::string& message) {
+  plat_log("[" + level + "] " + message);
+}
+
+void createtables() {
+  for (int i = 0; i < 11; i++) modewidth[i] = modeheight[i] = modeexists[i] = 0;
+  passes = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------------------
+
+void startgame() {
+  plat_settitle("Marrowdeck");
+  createtables();
+  frametimer = plat_createtimer(50);
+  secondtimer = plat_createtimer(1);
+  leveltimer = plat_createtimer(1);
+  makepath();
+  loadall();
+  checkvideo();
+  instgraphic();
+  initsound();
+  instmain();
+}
+
+void instmain() {
+  framecount = mouseactive = fade = escapedelay = mousemoved = 0;
+  pausestate = -1;
+  seedrnd(launch.seeded ? launch.seed : unsigned(plat_millisecs()));
+  screenstate = -3;
+  plat_automidhandle(true);
+  loadmaingraphics();
+  instintro(1);
+}
+
+// With --user the lock lies beside that folder: one game per save folder, so that tests
+// with folders of their own run side by side.
+static bool claiminstance() {
+  std::string user = launch.platform.userdir;
+  while (user.size() > 1 && user.back() == '/') user.pop_back();
+  return plat_singleinstance(user.empty() ? "MDK" : user + ".MDK");
+}
+
+int runmain() {
+  if (!plat_init(launch.platform)) return 1;
+  if (!claiminstance()) {
+    plat_shutdown();
+    return 0;
+  }
+  if (!launch.platform.scriptfile.empty() && !input_loadscript(launch.platform.scriptfile))
+    fprintf(stderr, "marrowdeck: cannot read script %s\n", launch.platform.scriptfile.c_str());
+  if (!launch.platform.recordfile.empty() && !input_startrecord(launch.platform.recordfile))
+    fprintf(stderr, "marrowdeck: cannot write %s\n", launch.platform.recordfile.c_str());
+  startgame();
+  while (!quitgame) mainlooppass();
+  plat_shutdown();
+  return 0;
+}
+
+void mainlooppass() {
+  plat_cls();
+  pollinput();
+  doall();
+  std::string err = plat_flip(true);
+  if (!err.empty()) quitgame = 1;
+  passes++;
+  if (launch.frames > 0 && passes >= launch.frames) {
+    if (!launch.screenshot.empty()) plat_screenshot(launch.screenshot);
+    quitgame = 1;
+  }
+  plat_waittimer(frametimer);
+}
+
+// ---------------------------------------------------------------------------------------
+// Input snapshot
+// ---------------------------------------------------------------------------------------
+
+static void handlesuspension() {
+  appsuspended = 2;
+  pausestate = 1;
+  if (currentplayer >= 0 && (screenstate <= 0 || screenstate == 12)) saveplayer(currentplayer);
+  savesettings(0);
+  plat_minimise();
+  pausemusicchannels();
+}
+
+void pollinput() {
+  plat_pumpinput();
+  mousehit1 = mousehit2 = mousedown1 = mousemoved = 0;
+  key_escape = key_f1 = key_f3 = key_f4 = key_f5 = key_f6 = key_f7 = key_f8 = key_f9 = 0;
+  if (oldmousex != mousex || oldmousey != mousey) mousemoved = 1;
+  if (mouseactive == 1) {
+    oldmousex = mousex;
+    oldmousey = mousey;
+    mousex = int(plat_mousex() * 1.0 / mousescalex);
+    mousey = int(plat_mousey() * 1.0 / mousescaley);
+    mousehit1 = plat_mousehits(1) > 0 ? 1 : 0;
+    mousehit2 = plat_mousehits(2) > 0 ? 1 : 0;
+    mousedown1 = plat_mousedown(1) ? 1 : 0;
+    mouseheld1 = mousedown1 ? mouseheld1 + 1 : 0;
+  }
+  if (escapedelay > 0) escapedelay--;
+  key_escape = plat_keydown(PK_ESCAPE);
+  if (key_escape == 1 && escapedelay == 0) escapedelay = 30;
+  key_f4 = plat_keydown(PK_F4);
+  key_f3 = plat_keydown(PK_F3);
+  key_f1 = plat_keydown(PK_F1);
+  key_f5 = plat_keyhits(PK_F5) > 0 ? 1 : 0;
+  key_f6 = plat_keydown(PK_F6);
+  key_f7 = plat_keydown(PK_F7);
+  key_f8 = plat_keydown(PK_F8);
+  key_f9 = plat_keydown(PK_F9);
+  if (key_f7 == 1) {
+    loadmenutexts();
+    loadgametexts();
+    loadadventuretexts();
+  }
+  if (plat_closerequested()) openpopup(99);
+  for (int e; (e = plat_pollevent()) != PE_NONE;) appsuspended = e == PE_SUSPEND ? 1 : 0;
+  if (appsuspended == 1 && pausestate == -1) handlesuspension();
+}
+
+// ---------------------------------------------------------------------------------------
+// Screens and the transition
+// ---------------------------------------------------------------------------------------
+
+struct ScreenEntry {
+  int state;
+  void (*init)();
+  void (*frame)();
+};
+static void instintropage() { instintro(fadearg); }
+static const ScreenEntry screens[] = {
+    {0, instmenu, showmenu},          {12, instgame, showgame},
+    {13, instadventuremap, showadventuremap}, {14, inststory, showstory},
+    {15, instoutro, showoutro},       {21, instshop, showshop},
+    {-1, instload, showload},         {-2, instintropage, showintro},
+};
+
+static const ScreenEntry* findscreen(int state) {
+  for (const ScreenEntry& s : screens)
+    if (s.state == state) return &s;
+  return nullptr;
+}
+
+void starttransition(int target, int arg) {
+  fadetarget = target;
+  fadearg = arg;
+  fadestate = 2;
+  fade = 256;
+  mousehit1 = 0;
+  plat_flushkeys();
+}
+
+void startfadein() {
+  fade = 0;
+  fadestate = 1;
+}
+
+void runtransition() {
+  if (fadestate == 2) {
+    if (fade > -32) fade -= 32;
+    if (fade == -32) {
+      if (fadetarget == -999) {
+        quitgame = 1;
+      } else if (const ScreenEntry* s = findscreen(fadetarget)) {
+        s->init();
+      }
+    }
+  } else if (fade < 255) {
+    fade += 32;
+  }
+  plat_setcolor(fade, fade, fade);
+}
+
+static void developerkeys() {
+  if (debugmode != 1) return;
+  static const struct {
+    int key;
+    const char* lang;
+  } langkeys[] = {{PK_D, "DE"}, {PK_E, "EN"}, {PK_F, "FR"}};
+  for (auto& k : langkeys)
+    if (plat_keydown(k.key)) setlanguage(k.lang);
+}
+
+static void drawpausepanel() {
+  dimfactor = 0.5f;
+  plat_setscale(1, 1);
+  drawimg(popupsmall2image, float(halfwidth), float(halfheight));
+  drawtext(menutext(10, 1), float(halfwidth), float(halfheight - 260), 3, 9);
+  drawtext(menutext(10, 2), float(halfwidth), float(halfheight + 20), 3, 8);
+  if (mousehit1 == 1) pausestate = -1;
+}
+
+static void drawpointer() {
+  if (!cursorimage) return;
+  bool visible = screenstate != -1 && screenstate != -2;
+  plat_setalpha(1);
+  if (prevscreen == -1 && screenstate == 0 && menuframes < 20) {
+    plat_setalpha(menuframes * 0.05f);
+    mousex = halfwidth;
+    mousey = screenheight - 100;
+    plat_movemouse(int(mousex * mousescalex), int(mousey * mousescaley));
+  }
+  if (visible && customcursor == 1) drawimg(cursorimage, float(mousex), float(mousey));
+}
+
+void doall() {
+  buttonhovered = 0;
+  halfwidth = screenwidth / 2;
+  halfheight = screenheight / 2;
+  extrawidth = screenwidth - 1440;
+  if (screenstate == 12 && curlevel >= 0 && curlevel <= 200 && leveltype[curlevel] == 1)
+    extrawidth = int((screenwidth - 1440) * 0.5 + 5);
+  developerkeys();
+  plat_setviewport(0, 0, screenwidth, screenheight);
+  drawcount = skipcount = 0;
+  stattime();
+  framecount++;
+  runtransition();
+  if (const ScreenEntry* s = findscreen(screenstate)) s->frame();
+  if (framecount > 30) updateaudio();
+  drawtooltips();
+  if (appsuspended == 0 && pausestate == 1 && screenstate != -1 && screenstate != -2)
+    drawpausepanel();
+  if (debugmode == 1) {
+    if (key_f8 == 1) togglescreensize(5, 1);
+    if (key_f9 == 1) togglescreensize(3, 1);
+  }
+  drawpointer();
+}

@@ -1,0 +1,103 @@
+// The per-user folder, the nine-line settings file, frames per second and level play time.
+#include "core/settings.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+
+#include "core/core.h"
+#include "core/options.h"
+#include "platform/platform.h"
+#include "players/players.h"
+
+extern int musiclevel;            // the music volume now playing (audio)
+extern int player_leveltime[];    // per player (player records)
+
+std::string userpath;
+int firstrun = 0, fps = 0;
+int musicvolume = 200, soundvolume = 280, currentplayer = -1, customcursor = 1,
+    reserved7 = 1, coinbounce = 1, reserved9 = -1;
+extern int fullscreen, screenmode;
+
+static int* const settingvalues[9] = {&fullscreen,   &screenmode, &musicvolume,
+                                      &soundvolume,  &currentplayer, &customcursor,
+                                      &reserved7,    &coinbounce, &reserved9};
+static const int settingdefaults[9] = {1, 1, 200, 280, -1, 1, 1, 1, -1};
+
+void makepath() {
+  firstrun = 0;
+  const std::string& override = launch.platform.userdir;
+  std::string base = plat_userdatafolder();
+  userpath = override.empty() ? base + "Marrowdeck" + " " + "v-0-0-9" + "/" : override + "/";
+  if (plat_fileexists(userpath) == 0) {
+    if (!plat_createdir(userpath))
+      writelog("i", "cannot create " + userpath + ", playing without saving");
+    firstrun = 1;
+  }
+  writelog("Userpath", userpath);
+  printf("Userpath: %s\n", userpath.c_str());
+  fflush(stdout);
+}
+
+// The runtime's integer conversion: leading blanks, an optional sign, the longest run of
+// digits; anything else is 0.
+static int toint(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size() && isspace((unsigned char)s[i])) i++;
+  bool neg = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+  long long v = 0;
+  while (i < s.size() && isdigit((unsigned char)s[i])) {
+    v = v * 10 + (s[i++] - '0');
+    if (v > INT_MAX) v = INT_MAX;  // a run of digits beyond 32 bits stays at the limit
+  }
+  return int(neg ? -v : v);
+}
+
+void loadall() {
+  if (firstrun == 1) savesettings(1);
+  loadsettings();
+  loadplayers(firstrun == 1 ? 9999 : 0);
+}
+
+void loadsettings() {
+  PlatFile* f = plat_openread(userpath + "settings.txt");
+  if (!f) {
+    // A folder without a settings file (deleted by the player, or never writable).
+    for (int i = 0; i < 9; i++) *settingvalues[i] = settingdefaults[i];
+  } else {
+    for (int i = 0; i < 9; i++) *settingvalues[i] = toint(plat_readline(f));
+    plat_close(f);
+  }
+  musiclevel = musicvolume;
+}
+
+void savesettings(int defaults) {
+  if (defaults == 1)
+    for (int i = 0; i < 9; i++) *settingvalues[i] = settingdefaults[i];
+  std::string text;
+  for (int i = 0; i < 9; i++) text += std::to_string(*settingvalues[i]) + "\r\n";
+  if (!plat_writefileatomic(userpath + "settings.txt", text))
+    writelog("i", "cannot write " + userpath + "settings.txt");
+}
+
+static int secondframes = 0, lastsecondticks = 0, lastlevelticks = 0;
+
+void stattime() {
+  secondframes++;
+  int ticks = plat_timerticks(secondtimer);
+  if (ticks > lastsecondticks) {
+    lastsecondticks = ticks;
+    fps = secondframes;
+    secondframes = 0;
+  }
+}
+
+void countleveltime(int levelended) {
+  int ticks = plat_timerticks(leveltimer);
+  if (ticks > lastlevelticks) {
+    lastlevelticks = ticks;
+    if (levelended == 0 && currentplayer >= 0 && currentplayer <= 16)
+      player_leveltime[currentplayer]++;
+  }
+}

@@ -1,0 +1,192 @@
+// Files. The game writes paths the way it always has ("data\UI\cursor.png",
+// "data\/texts/MSE.otf"); here "\" becomes "/", a path below "data" is looked up in the data
+// folder beside the program, and names there are found regardless of case.
+#include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+
+static std::string datafolder() {
+  static std::string cached;
+  const std::string& d = plat_config().datadir;
+  if (!d.empty()) return d;
+  if (cached.empty()) {
+    char* base = SDL_GetBasePath();
+    cached = std::string(base ? base : "./") + "data";
+    SDL_free(base);
+  }
+  return cached;
+}
+
+static bool exists(const std::string& p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0;
+}
+
+// Finds `name` in folder `dir` without regard to case; the name itself when nothing matches.
+static std::string findnocase(const std::string& dir, const std::string& name) {
+  if (exists(dir + "/" + name)) return name;
+  DIR* d = opendir(dir.empty() ? "/" : dir.c_str());
+  if (!d) return name;
+  std::string found = name;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+std::string plat_resolvepath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  // collapse doubled separators ("data\/texts" becomes "data//texts")
+  std::string clean;
+  for (char c : p)
+    if (!(c == '/' && !clean.empty() && clean.back() == '/')) clean += c;
+  if (strncasecmp(clean.c_str(), "data/", 5) != 0) return clean;
+  std::string out = datafolder();
+  size_t start = 5;
+  while (start <= clean.size()) {
+    size_t end = clean.find('/', start);
+    if (end == std::string::npos) end = clean.size();
+    std::string part = clean.substr(start, end - start);
+    if (!part.empty()) out += "/" + findnocase(out, part);
+    start = end + 1;
+  }
+  return out;
+}
+
+struct PlatFile {
+  FILE* f;
+  bool failed = false;
+};
+
+PlatFile* plat_openread(const std::string& path) {
+  FILE* f = fopen(plat_resolvepath(path).c_str(), "rb");
+  return f ? new PlatFile{f} : nullptr;
+}
+PlatFile* plat_openwrite(const std::string& path) {
+  FILE* f = fopen(plat_resolvepath(path).c_str(), "wb");
+  return f ? new PlatFile{f} : nullptr;
+}
+void plat_close(PlatFile* f) {
+  if (!f) return;
+  fclose(f->f);
+  delete f;
+}
+bool plat_eof(PlatFile* f) {
+  if (!f) return true;
+  int c = fgetc(f->f);
+  if (c == EOF) return true;
+  ungetc(c, f->f);
+  return false;
+}
+std::string plat_readline(PlatFile* f) {
+  std::string s;
+  if (!f) return s;
+  int c;
+  while ((c = fgetc(f->f)) != EOF && c != '\n')
+    if (c != '\r') s += char(c);
+  return s;
+}
+void plat_writeline(PlatFile* f, const std::string& s) {
+  if (!f) return;
+  if (fwrite(s.data(), 1, s.size(), f->f) != s.size() || fputs("\r\n", f->f) < 0)
+    f->failed = true;
+}
+int32_t plat_readint(PlatFile* f) {
+  uint8_t b[4] = {0, 0, 0, 0};
+  if (f) (void)fread(b, 1, 4, f->f);
+  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                 uint32_t(b[3]) << 24);
+}
+void plat_writeint(PlatFile* f, int32_t v) {
+  if (!f) return;
+  uint32_t u = uint32_t(v);
+  uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
+  if (fwrite(b, 1, 4, f->f) != 4) f->failed = true;
+}
+std::string plat_readbytes(PlatFile* f, int n) {
+  if (!f || n <= 0) return std::string();
+  std::string s(size_t(n), '\0');
+  s.resize(fread(&s[0], 1, size_t(n), f->f));
+  return s;
+}
+void plat_writebytes(PlatFile* f, const std::string& s) {
+  if (f && fwrite(s.data(), 1, s.size(), f->f) != s.size()) f->failed = true;
+}
+bool plat_writefailed(PlatFile* f) { return !f || f->failed || ferror(f->f); }
+
+int plat_fileexists(const std::string& path) {
+  struct stat st;
+  if (stat(plat_resolvepath(path).c_str(), &st) != 0) return 0;
+  return S_ISDIR(st.st_mode) ? 2 : 1;
+}
+
+bool plat_createdir(const std::string& path) {
+  std::string p = plat_resolvepath(path);
+  for (size_t i = 1; i <= p.size(); i++) {
+    if (i < p.size() && p[i] != '/') continue;
+    std::string part = p.substr(0, i);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool plat_writefileatomic(const std::string& path, const std::string& bytes) {
+  std::string p = plat_resolvepath(path);
+  std::string tmp = p + ".tmp" + std::to_string(getpid());
+  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      close(fd);
+      unlink(tmp.c_str());
+      return false;
+    }
+    done += size_t(n);
+  }
+  if (fsync(fd) != 0 || close(fd) != 0) {
+    unlink(tmp.c_str());
+    return false;
+  }
+  if (rename(tmp.c_str(), p.c_str()) != 0) {
+    unlink(tmp.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  std::string dir = p.substr(0, p.find_last_of('/') == std::string::npos ? 0 : p.find_last_of('/'));
+  int dfd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+bool plat_readfile(const std::string& path, std::string& out) {
+  PlatFile* f = plat_openread(path);
+  if (!f) return false;
+  out.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f->f)) > 0) out.append(buf, n);
+  plat_close(f);
+  return true;
+}

@@ -1,0 +1,127 @@
+// PNG (libpng) and JPG (libjpeg) decoding into straight-alpha RGBA, PNG writing for
+// screenshots, and the PNG-inside-ICO window icon.
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "platform/image.h"
+
+static bool readwhole(const std::string& file, std::vector<uint8_t>& bytes) {
+  FILE* f = fopen(file.c_str(), "rb");
+  if (!f) return false;
+  uint8_t buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+  fclose(f);
+  return true;
+}
+
+static bool decodepng(const uint8_t* data, size_t size, int& w, int& h,
+                      std::vector<uint8_t>& rgba, bool& hasalpha) {
+  png_image img;
+  memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&img, data, size)) return false;
+  hasalpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  img.format = PNG_FORMAT_RGBA;
+  rgba.assign(size_t(PNG_IMAGE_SIZE(img)), 0);
+  if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&img);
+    return false;
+  }
+  w = int(img.width);
+  h = int(img.height);
+  return true;
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  jmp_buf jump;
+};
+
+static void jpegfail(j_common_ptr cinfo) {
+  longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+static bool decodejpg(const uint8_t* data, size_t size, int& w, int& h,
+                      std::vector<uint8_t>& rgba) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegfail;
+  err.mgr.output_message = [](j_common_ptr) {};
+  std::vector<uint8_t> row;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, const_cast<uint8_t*>(data), (unsigned long)size);
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  w = int(cinfo.output_width);
+  h = int(cinfo.output_height);
+  rgba.assign(size_t(w) * h * 4, 255);
+  row.resize(size_t(w) * 3);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    uint8_t* rp = row.data();
+    int y = int(cinfo.output_scanline);
+    jpeg_read_scanlines(&cinfo, &rp, 1);
+    uint8_t* out = &rgba[size_t(y) * w * 4];
+    for (int x = 0; x < w; x++) {
+      out[x * 4] = row[x * 3];
+      out[x * 4 + 1] = row[x * 3 + 1];
+      out[x * 4 + 2] = row[x * 3 + 2];
+    }
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+bool image_decode(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba,
+                  bool& hasalpha) {
+  std::vector<uint8_t> bytes;
+  if (!readwhole(file, bytes) || bytes.size() < 8) return false;
+  bool ok = false;
+  hasalpha = false;
+  if (png_sig_cmp(bytes.data(), 0, 8) == 0) {
+    ok = decodepng(bytes.data(), bytes.size(), w, h, rgba, hasalpha);
+  } else if (bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    ok = decodejpg(bytes.data(), bytes.size(), w, h, rgba);
+  }
+  if (!ok || w <= 0 || h <= 0) return false;
+  // The masked default: in a picture without alpha, pure black is transparent.
+  if (!hasalpha) {
+    for (size_t i = 0; i < rgba.size(); i += 4)
+      if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) rgba[i + 3] = 0;
+  }
+  return true;
+}
+
+static uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+
+bool image_decodeico(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> bytes;
+  if (!readwhole(file, bytes) || bytes.size() < 22) return false;
+  if (bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 1 || bytes[3] != 0) return false;
+  uint32_t size = le32(&bytes[6 + 8]), offset = le32(&bytes[6 + 12]);
+  if (offset > bytes.size() || size > bytes.size() - offset || size < 8) return false;
+  bool alpha;
+  return png_sig_cmp(&bytes[offset], 0, 8) == 0 &&
+         decodepng(&bytes[offset], size, w, h, rgba, alpha);
+}
+
+bool image_writepng(const std::string& file, int w, int h, const uint8_t* rgba) {
+  png_image img;
+  memset(&img, 0, sizeof img);
+  img.version = PNG_IMAGE_VERSION;
+  img.width = uint32_t(w);
+  img.height = uint32_t(h);
+  img.format = PNG_FORMAT_RGBA;
+  return png_image_write_to_file(&img, file.c_str(), 0, rgba, 0, nullptr) != 0;
+}

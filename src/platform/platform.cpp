@@ -1,0 +1,212 @@
+// The shared half of the platform layer: start-up and backend choice, the drawing state,
+// images and the log. Everything that differs between a real window and no window is in
+// the backend (backend.h).
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+
+DrawState g_draw;
+int g_virtualw = 1920, g_virtualh = 1080;
+Backend* g_backend = nullptr;
+
+static PlatConfig config;
+static bool automid = true;
+static std::atomic<uint64_t> imageserial{1};
+
+bool plat_init(const PlatConfig& cfg) {
+  config = cfg;
+  g_draw = DrawState();
+  if (g_backend) {
+    g_backend->stop();
+    delete g_backend;
+  }
+  g_backend = cfg.headless ? make_headlessbackend() : make_sdlbackend();
+  if (!g_backend) {
+    fprintf(stderr, "marrowdeck: this build has no window backend; try --headless\n");
+    return false;
+  }
+  if (!g_backend->start()) {
+    delete g_backend;
+    g_backend = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void plat_shutdown() {
+  if (!g_backend) return;
+  g_backend->stop();
+  delete g_backend;
+  g_backend = nullptr;
+}
+
+// Until the window backend is linked in, only --headless runs.
+__attribute__((weak)) Backend* make_sdlbackend() { return nullptr; }
+
+bool plat_isheadless() { return config.headless; }
+const PlatConfig& plat_config() { return config; }
+
+// ---- display ----
+
+void plat_settitle(const std::string& t) { g_backend->settitle(t); }
+int plat_desktopwidth() { return g_backend->desktopwidth(); }
+int plat_desktopheight() { return g_backend->desktopheight(); }
+bool plat_modeexists(int w, int h) { return g_backend->modeexists(w, h); }
+
+static int openedw = 0, openedh = 0;
+bool plat_openwindow(int w, int h) {
+  openedw = w;
+  openedh = h;
+  return g_backend->openwindow(w, h);
+}
+bool plat_openfullscreen(int w, int h) {
+  openedw = w;
+  openedh = h;
+  return g_backend->openfullscreen(w, h);
+}
+int plat_windowwidth() { return openedw; }
+int plat_windowheight() { return openedh; }
+
+void plat_setvirtualresolution(int w, int h) {
+  g_virtualw = w;
+  g_virtualh = h;
+  g_backend->virtualresolution(w, h);
+}
+
+void plat_setwindowicon(const std::string& icofile) {
+  PlatImage img;
+  if (!image_decodeico(plat_resolvepath(icofile), img.width, img.height, img.rgba)) return;
+  img.cellw = img.width;
+  img.cellh = img.height;
+  g_backend->seticon(img);
+}
+
+void plat_minimise() { g_backend->minimise(); }
+void plat_cls() { g_backend->cls(); }
+std::string plat_flip(bool vsync) { return g_backend->flip(vsync); }
+bool plat_screenshot(const std::string& png) { return g_backend->screenshot(png); }
+
+// ---- images ----
+
+static Image makeimage(const std::string& path, int cellw, int cellh, int first, int count) {
+  auto img = std::make_shared<PlatImage>();
+  if (!image_decode(plat_resolvepath(path), img->width, img->height, img->rgba,
+                    img->hasalpha))
+    return Image();
+  img->path = path;
+  img->serial = imageserial++;
+  if (cellw <= 0 || cellh <= 0 || cellw > img->width || cellh > img->height) {
+    cellw = img->width;
+    cellh = img->height;
+    first = 0;
+    count = 1;
+  }
+  img->cellw = cellw;
+  img->cellh = cellh;
+  img->cols = std::max(1, img->width / cellw);
+  int available = img->cols * std::max(1, img->height / cellh) - first;
+  img->firstcell = std::max(0, first);
+  img->cells = std::max(1, std::min(count, available));
+  if (automid) {
+    img->hx = cellw / 2.0f;
+    img->hy = cellh / 2.0f;
+  }
+  return img;
+}
+
+Image plat_loadimage(const std::string& path) { return makeimage(path, 0, 0, 0, 1); }
+Image plat_loadanimimage(const std::string& path, int cellw, int cellh, int first, int count) {
+  return makeimage(path, cellw, cellh, first, count);
+}
+void plat_automidhandle(bool on) { automid = on; }
+void plat_sethandle(const Image& img, float x, float y) {
+  if (img) img->hx = x, img->hy = y;
+}
+void plat_midhandle(const Image& img) {
+  if (img) img->hx = img->cellw / 2.0f, img->hy = img->cellh / 2.0f;
+}
+int plat_imagewidth(const Image& img) { return img ? img->cellw : 0; }
+int plat_imageheight(const Image& img) { return img ? img->cellh : 0; }
+int plat_imagecells(const Image& img) { return img ? img->cells : 0; }
+std::string plat_imagepath(const Image& img) { return img ? img->path : std::string(); }
+
+bool plat_imagescollide(const Image& a, float ax, float ay, int acell, const Image& b,
+                        float bx, float by, int bcell) {
+  if (!a || !b) return false;
+  // Top-left corners of both cells on screen, in whole pixels.
+  int alx = int(ax - a->hx), aty = int(ay - a->hy);
+  int blx = int(bx - b->hx), bty = int(by - b->hy);
+  int x0 = std::max(alx, blx), x1 = std::min(alx + a->cellw, blx + b->cellw);
+  int y0 = std::max(aty, bty), y1 = std::min(aty + a->cellh, bty + b->cellh);
+  if (x0 >= x1 || y0 >= y1) return false;
+  int aox, aoy, box, boy;
+  a->cellorigin(std::clamp(acell, 0, a->cells - 1), aox, aoy);
+  b->cellorigin(std::clamp(bcell, 0, b->cells - 1), box, boy);
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++)
+      if (a->opaque(aox + x - alx, aoy + y - aty) && b->opaque(box + x - blx, boy + y - bty))
+        return true;
+  return false;
+}
+
+void plat_reclaim() { g_backend->releaseunused(); }
+
+// ---- drawing state ----
+
+void plat_setcolor(int r, int g, int b) {
+  g_draw.r = std::clamp(r, 0, 255);
+  g_draw.g = std::clamp(g, 0, 255);
+  g_draw.b = std::clamp(b, 0, 255);
+}
+void plat_getcolor(int& r, int& g, int& b) { r = g_draw.r, g = g_draw.g, b = g_draw.b; }
+void plat_setalpha(float a) { g_draw.alpha = std::clamp(a, 0.0f, 1.0f); }
+float plat_getalpha() { return g_draw.alpha; }
+void plat_setscale(float sx, float sy) { g_draw.sx = sx, g_draw.sy = sy; }
+void plat_getscale(float& sx, float& sy) { sx = g_draw.sx, sy = g_draw.sy; }
+void plat_setrotation(float deg) { g_draw.rot = deg; }
+float plat_getrotation() { return g_draw.rot; }
+void plat_setblend(int mode) { g_draw.blend = mode; }
+int plat_getblend() { return g_draw.blend; }
+void plat_setviewport(int x, int y, int w, int h) {
+  g_draw.vx = x, g_draw.vy = y, g_draw.vw = w, g_draw.vh = h;
+}
+
+void plat_drawimage(const Image& img, float x, float y, int cell) {
+  if (!img || cell < 0 || cell >= img->cells) return;
+  int sx, sy;
+  img->cellorigin(cell, sx, sy);
+  g_backend->drawquad(*img, cell, float(sx), float(sy), float(img->cellw), float(img->cellh),
+                      x, y, img->hx, img->hy, false);
+}
+
+// ---- timers ----
+
+int plat_createtimer(int hz) { return g_backend->createtimer(hz); }
+int plat_timerticks(int t) { return g_backend->timerticks(t); }
+void plat_waittimer(int t) { g_backend->waittimer(t); }
+int64_t plat_millisecs() { return g_backend->millisecs(); }
+
+// ---- log ----
+
+static std::vector<std::string> loglines;
+static const size_t kLogKeep = 4000;
+
+void plat_log(const std::string& line) {
+  if (config.logtostderr) fprintf(stderr, "%s\n", line.c_str());
+  if (loglines.size() >= kLogKeep) loglines.erase(loglines.begin(), loglines.begin() + kLogKeep / 2);
+  loglines.push_back(line);
+}
+const std::vector<std::string>& plat_loglines() { return loglines; }
+
+void plat_fatal(const std::string& message) {
+  fprintf(stderr, "%s\n", message.c_str());
+  if (!config.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Marrowdeck", message.c_str(), nullptr);
+  exit(1);
+}

@@ -1,0 +1,105 @@
+// Suspension and the pause panel, the single instance, the command line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/core.h"
+#include "core/options.h"
+#include "core/settings.h"
+#include "harness/harness.h"
+#include "platform/platform.h"
+
+static bool steadymenu() { return screenstate == 0 && fade >= 255 && fadestate == 1; }
+
+TEST(Suspension, SavesMinimisesAndShowsThePausePanelUntilAClick) {
+  harness_boot();
+  harness_until(steadymenu, 3000);
+  musicvolume = 123;  // a change that only a save puts into the file
+  harness_script("suspend");
+  harness_frames(1);
+  EXPECT_EQ(appsuspended, 2);
+  EXPECT_EQ(pausestate, 1);
+  EXPECT_TRUE(headless_minimised());
+  EXPECT_EQ(harness_readfile(harness_userdir() + "/settings.txt").substr(0, 13),
+            "1\r\n1\r\n123\r\n28");
+  harness_frames(5);
+  EXPECT_EQ(dimfactor, 1) << "no panel while the game is away";
+  harness_script("resume");
+  harness_frames(1);
+  EXPECT_EQ(appsuspended, 0);
+  EXPECT_EQ(pausestate, 1);
+  EXPECT_EQ(dimfactor, 0.5f) << "the panel dims the screen";
+  harness_frames(20);
+  EXPECT_EQ(pausestate, 1) << "the panel waits for a click";
+  harness_click(960, 540);
+  harness_frames(1);
+  EXPECT_EQ(pausestate, -1);
+}
+
+TEST(Suspension, SecondSuspendEventWhilePausedIsHandledOnce) {
+  harness_boot();
+  harness_until(steadymenu, 3000);
+  harness_script("suspend");
+  harness_frames(1);
+  std::string first = harness_readfile(harness_userdir() + "/settings.txt");
+  musicvolume = 7;
+  harness_script("resume");
+  harness_script("suspend");
+  harness_frames(1);
+  EXPECT_EQ(appsuspended, 1) << "still paused from the first time: not handled again";
+  EXPECT_EQ(harness_readfile(harness_userdir() + "/settings.txt"), first);
+}
+
+static int rungame(const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    std::string bin = MD_GAME_BINARY;
+    argv.push_back(&bin[0]);
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    freopen("/dev/null", "w", stdout);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Instance, SecondInstanceEndsAtOnceWithoutTouchingTheFolder) {
+  std::string user = harness_tempdir() + "/user";
+  // This process plays the first instance: it holds the lock of that save folder.
+  ASSERT_TRUE(plat_singleinstance(user + ".MDK"));
+  EXPECT_EQ(rungame({"--headless", "--user", user, "--frames", "5"}), 0);
+  EXPECT_EQ(plat_fileexists(user), 0) << "the second instance stopped before the folder";
+}
+
+TEST(Instance, GameRunsHeadlessForTheAskedFramesAndExitsCleanly) {
+  std::string user = harness_tempdir() + "/user";
+  EXPECT_EQ(rungame({"--headless", "--user", user, "--frames", "60", "--data",
+                     harness_datadir()}),
+            0);
+  EXPECT_EQ(plat_fileexists(user + "/settings.txt"), 1);
+}
+
+TEST(CommandLine, BadOptionsAreRefused) {
+  EXPECT_EQ(rungame({"--frames"}), 2);
+  EXPECT_EQ(rungame({"--frames", "x"}), 2);
+  EXPECT_EQ(rungame({"--bogus"}), 2);
+}
+
+TEST(CommandLine, RecordedSessionReplaysTheSameInput) {
+  std::string dir = harness_tempdir();
+  std::string script = dir + "/in.txt", rec = dir + "/out.txt";
+  harness_writefile(script,
+                    "# a short session\n3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n"
+                    "9 keyup escape\n10 char 228\n");
+  EXPECT_EQ(rungame({"--headless", "--user", dir + "/u", "--data", harness_datadir(),
+                     "--frames", "20", "--script", script, "--record", rec}),
+            0);
+  EXPECT_EQ(harness_readfile(rec),
+            "3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n9 keyup escape\n10 char 228\n");
+}

@@ -1,0 +1,113 @@
+#include "harness/harness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/core.h"
+#include "core/display.h"
+#include "core/options.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+static std::vector<std::string> tempdirs;
+static std::string userdir;
+
+static void removetempdirs() {
+  std::error_code ec;
+  for (auto& d : tempdirs) fs::remove_all(d, ec);
+}
+
+std::string harness_tempdir() {
+  if (tempdirs.empty()) atexit(removetempdirs);
+  std::string tmpl = (fs::temp_directory_path() / "marrowdeck-test-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) ADD_FAILURE() << "no temporary folder";
+  tempdirs.push_back(buf.data());
+  return buf.data();
+}
+
+std::string harness_datadir() { return MD_BUILD_DATA_DIR; }
+std::string harness_userdir() { return userdir; }
+
+void harness_boot(const HarnessOptions& opt) {
+  userdir = opt.userdir.empty() ? harness_tempdir() + "/user" : opt.userdir;
+  std::vector<std::string> args = {"marrowdeck", "--headless", "--data", harness_datadir(),
+                                   "--user", userdir, "--seed", "1"};
+  args.insert(args.end(), opt.args.begin(), opt.args.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(&a[0]);
+  std::string error;
+  ASSERT_TRUE(parseoptions(int(argv.size()), argv.data(), error)) << error;
+  ASSERT_TRUE(plat_init(launch.platform));
+  headless_record(true);
+  if (!launch.platform.scriptfile.empty()) input_loadscript(launch.platform.scriptfile);
+  quitgame = 0;
+  if (opt.startloop) startgame();
+}
+
+void harness_frames(int n) {
+  for (int i = 0; i < n && !quitgame; i++) mainlooppass();
+}
+
+void harness_until(bool (*cond)(), int maxframes) {
+  for (int i = 0; i < maxframes && !quitgame && !cond(); i++) mainlooppass();
+}
+
+void harness_script(const std::string& line) { input_scriptline(line); }
+
+// The window pixel that the game's pointer scaling maps onto virtual (vx, vy).
+static int towindow(int v, float scale) {
+  int real = int(std::floor(v * scale));
+  for (int r = real - 1; r <= real + 2; r++)
+    if (int(r * 1.0 / scale) == v) return r;
+  return real;
+}
+
+void harness_move(int vx, int vy) {
+  harness_script("move " + std::to_string(towindow(vx, mousescalex)) + " " +
+                 std::to_string(towindow(vy, mousescaley)));
+}
+
+void harness_click(int vx, int vy) {
+  harness_move(vx, vy);
+  harness_script("down 1");
+  harness_script("up 1");
+}
+
+void harness_keydown(const std::string& name) { harness_script("keydown " + name); }
+void harness_keyup(const std::string& name) { harness_script("keyup " + name); }
+void harness_key(const std::string& name) {
+  harness_keydown(name);
+  harness_frames(1);
+  harness_keyup(name);
+}
+
+std::string harness_readfile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void harness_writefile(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream f(path, std::ios::binary);
+  f << bytes;
+}
+
+bool harness_logcontains(const std::string& text) {
+  for (auto& l : plat_loglines())
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+const std::vector<DrawRecord>& harness_draws() { return headless_lastframe(); }
