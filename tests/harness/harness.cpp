@@ -111,3 +111,34 @@ bool harness_logcontains(const std::string& text) {
 }
 
 const std::vector<DrawRecord>& harness_draws() { return headless_lastframe(); }
+
+std::string harness_overlaydata(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string dir = harness_tempdir() + "/data";
+  fs::create_directories(dir);
+  auto touched = [&](const std::string& top) {
+    for (auto& f : files)
+      if (f.first.compare(0, top.size() + 1, top + "/") == 0) return true;
+    return false;
+  };
+  for (auto& e : fs::directory_iterator(harness_datadir())) {
+    std::string top = e.path().filename().string();
+    if (!touched(top)) {
+      fs::create_directory_symlink(e.path(), dir + "/" + top);
+      continue;
+    }
+    fs::create_directories(dir + "/" + top);
+    for (auto& c : fs::directory_iterator(e.path()))
+      fs::create_symlink(c.path(), dir + "/" + top + "/" + c.path().filename().string());
+  }
+  for (auto& f : files) {
+    std::string path = dir + "/" + f.first;
+    std::error_code ec;
+    if (!f.first.empty() && f.first.back() == '/') {
+      fs::remove_all(path, ec);
+      continue;
+    }
+    fs::remove(path, ec);
+    harness_writefile(path, f.second);
+  }
+  return dir;
+}

@@ -34,6 +34,10 @@ void harness_keyup(const std::string& name);
 std::string harness_userdir();
 std::string harness_datadir();              // the built data folder
 std::string harness_tempdir();              // a fresh temporary folder, removed at exit
+// A data folder that is the built one except for the given files (path relative to the
+// data folder, e.g. "branding/splashconfig.txt", and its bytes; an empty map entry value
+// with a name ending in "/" removes that folder). Pass it with --data.
+std::string harness_overlaydata(const std::vector<std::pair<std::string, std::string>>& files);
 std::string harness_readfile(const std::string& path);
 void harness_writefile(const std::string& path, const std::string& bytes);
 bool harness_logcontains(const std::string& text);
