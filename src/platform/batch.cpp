@@ -1,0 +1,227 @@
+#include "platform/batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---- letterbox and pointer ----------------------------------------------------------------
+
+LetterBox letterbox(int outw, int outh, int vw, int vh) {
+  LetterBox lb;
+  lb.w = std::max(outw, 0);
+  lb.h = std::max(outh, 0);
+  if (outw <= 0 || outh <= 0 || vw <= 0 || vh <= 0) return lb;
+  double ratio = double(outw) * vh / (double(outh) * vw);
+  if (std::fabs(ratio - 1.0) < 0.005) return lb;  // near enough: fill, no hairline bars
+  if (ratio > 1) {  // output wider than the area: bars left and right
+    lb.w = std::max(1, int(std::lround(double(outh) * vw / vh)));
+    lb.x = (outw - lb.w) / 2;
+  } else {  // taller: bars above and below
+    lb.h = std::max(1, int(std::lround(double(outw) * vh / vw)));
+    lb.y = (outh - lb.h) / 2;
+  }
+  return lb;
+}
+
+void pointer_tonominal(int winw, int winh, int vw, int vh, int nomw, int nomh, float px,
+                       float py, int& nx, int& ny) {
+  LetterBox lb = letterbox(winw, winh, vw, vh);
+  if (lb.w <= 0 || lb.h <= 0 || nomw <= 0 || nomh <= 0) {
+    nx = int(px), ny = int(py);
+    return;
+  }
+  // Through the centre of the pointer's pixel, so that a window of the nominal size maps
+  // one to one and a warp (below) lands back on the pixel it aimed at.
+  nx = int(std::floor((double(px) + 0.5 - lb.x) * nomw / lb.w));
+  ny = int(std::floor((double(py) + 0.5 - lb.y) * nomh / lb.h));
+  nx = std::clamp(nx, 0, nomw - 1);
+  ny = std::clamp(ny, 0, nomh - 1);
+}
+
+void pointer_fromnominal(int winw, int winh, int vw, int vh, int nomw, int nomh, int nx,
+                         int ny, int& px, int& py) {
+  LetterBox lb = letterbox(winw, winh, vw, vh);
+  if (nomw <= 0 || nomh <= 0) {
+    px = nx, py = ny;
+    return;
+  }
+  // The centre of the nominal pixel, so that mapping back lands on the same pixel.
+  px = lb.x + int(std::floor((nx + 0.5) * lb.w / nomw));
+  py = lb.y + int(std::floor((ny + 0.5) * lb.h / nomh));
+}
+
+// ---- texture layout -----------------------------------------------------------------------
+
+// Cuts along one axis: at every cell boundary, and every `step` pixels within a cell.
+static void axiscuts(int total, int cell, int step, std::vector<int>& cut, std::vector<int>& lo,
+                     std::vector<int>& hi) {
+  cut.clear(), lo.clear(), hi.clear();
+  if (cell <= 0 || cell > total) cell = total;
+  for (int c0 = 0; c0 < total; c0 += cell) {
+    int c1 = std::min(c0 + cell, total);
+    for (int b = c0; b < c1; b += step) {
+      cut.push_back(b);
+      lo.push_back(c0);
+      hi.push_back(c1);
+    }
+  }
+  cut.push_back(total);
+}
+
+TexLayout texlayout_make(const PlatImage& img, int maxsize) {
+  TexLayout lay;
+  if (img.width <= 0 || img.height <= 0) return lay;
+  maxsize = std::max(maxsize, 16);
+  int step = maxsize - 2;  // a block and its border fit one texture
+  axiscuts(img.width, img.cellw, step, lay.xcut, lay.xlo, lay.xhi);
+  axiscuts(img.height, img.cellh, step, lay.ycut, lay.ylo, lay.yhi);
+
+  // Shelf packing, row by row, into pages no wider than `shelf` unless a block needs more.
+  const int shelf = std::min(maxsize, 4096);
+  int nx = lay.nx(), ny = lay.ny();
+  lay.blocks.resize(size_t(nx) * ny);
+  lay.pages.emplace_back();
+  int x = 0, y = 0, rowh = 0;
+  for (int j = 0; j < ny; j++) {
+    for (int i = 0; i < nx; i++) {
+      int pw = lay.xcut[i + 1] - lay.xcut[i] + 2, ph = lay.ycut[j + 1] - lay.ycut[j] + 2;
+      if (x > 0 && x + pw > std::max(shelf, pw)) {  // next shelf
+        y += rowh;
+        x = 0, rowh = 0;
+      }
+      if (y > 0 && y + ph > maxsize) {  // next page
+        lay.pages.emplace_back();
+        x = 0, y = 0, rowh = 0;
+      }
+      TexLayout::Block& b = lay.blocks[size_t(j) * nx + i];
+      b.page = int(lay.pages.size()) - 1;
+      b.px = x + 1;
+      b.py = y + 1;
+      TexPage& p = lay.pages.back();
+      p.w = std::max(p.w, x + pw);
+      p.h = std::max(p.h, y + ph);
+      x += pw;
+      rowh = std::max(rowh, ph);
+    }
+  }
+  return lay;
+}
+
+void texlayout_pagepixels(const PlatImage& img, const TexLayout& lay, int page,
+                          std::vector<uint8_t>& out) {
+  const TexPage& p = lay.pages[size_t(page)];
+  out.assign(size_t(p.w) * p.h * 4, 0);
+  if (img.rgba.size() < size_t(img.width) * img.height * 4) return;
+  int nx = lay.nx(), ny = lay.ny();
+  for (int j = 0; j < ny; j++)
+    for (int i = 0; i < nx; i++) {
+      const TexLayout::Block& b = lay.blocks[size_t(j) * nx + i];
+      if (b.page != page) continue;
+      int x0 = lay.xcut[i], x1 = lay.xcut[i + 1], y0 = lay.ycut[j], y1 = lay.ycut[j + 1];
+      for (int yy = y0 - 1; yy <= y1; yy++) {
+        int sy = std::clamp(yy, lay.ylo[j], lay.yhi[j] - 1);
+        const uint8_t* src = &img.rgba[size_t(sy) * img.width * 4];
+        uint8_t* dst = &out[(size_t(b.py + yy - y0) * p.w + (b.px - 1)) * 4];
+        for (int xx = x0 - 1; xx <= x1; xx++, dst += 4) {
+          const uint8_t* s = src + size_t(std::clamp(xx, lay.xlo[i], lay.xhi[i] - 1)) * 4;
+          unsigned a = s[3];
+          dst[0] = uint8_t((s[0] * a + 127) / 255);
+          dst[1] = uint8_t((s[1] * a + 127) / 255);
+          dst[2] = uint8_t((s[2] * a + 127) / 255);
+          dst[3] = uint8_t(a);
+        }
+      }
+    }
+}
+
+// ---- batcher ------------------------------------------------------------------------------
+
+uint32_t batch_packcolor(int r, int g, int b, float alpha) {
+  uint32_t a = uint32_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+  return uint32_t(std::clamp(r, 0, 255)) | uint32_t(std::clamp(g, 0, 255)) << 8 |
+         uint32_t(std::clamp(b, 0, 255)) << 16 | a << 24;
+}
+
+void SpriteBatcher::clear() {
+  verts.clear();
+  list.clear();
+}
+
+void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const DrawState& st,
+                           float sx, float sy, float sw, float sh, float x, float y, float hx,
+                           float hy) {
+  if (sw <= 0 || sh <= 0 || lay.blocks.empty() || st.vw <= 0 || st.vh <= 0) return;
+  float s = 0, c = 1;
+  if (st.rot != 0) {
+    float rad = st.rot * 3.14159265358979f / 180.0f;
+    s = std::sin(rad), c = std::cos(rad);
+  }
+  // Local (picture pixel minus the handle point) to virtual pixels: scale, then rotate
+  // clockwise on a y-down screen, then move to (x, y).
+  const float m[6] = {c * st.sx, -s * st.sy, s * st.sx, c * st.sy, x, y};
+  const BatchClip clip{st.vx, st.vy, st.vw, st.vh};
+  const uint32_t rgba = batch_packcolor(st.r, st.g, st.b, st.alpha);
+  const float ox = sx + hx, oy = sy + hy;
+  const float ex = sx + sw, ey = sy + sh;
+
+  int nx = lay.nx(), ny = lay.ny();
+  int i0 = 0, i1 = nx, j0 = 0, j1 = ny;
+  if (nx > 1) {  // the block columns the rectangle touches
+    i0 = int(std::upper_bound(lay.xcut.begin(), lay.xcut.end(), int(std::floor(sx))) -
+             lay.xcut.begin()) - 1;
+    i1 = int(std::lower_bound(lay.xcut.begin(), lay.xcut.end(), int(std::ceil(ex))) -
+             lay.xcut.begin());
+  }
+  if (ny > 1) {
+    j0 = int(std::upper_bound(lay.ycut.begin(), lay.ycut.end(), int(std::floor(sy))) -
+             lay.ycut.begin()) - 1;
+    j1 = int(std::lower_bound(lay.ycut.begin(), lay.ycut.end(), int(std::ceil(ey))) -
+             lay.ycut.begin());
+  }
+  i0 = std::max(i0, 0), j0 = std::max(j0, 0);
+  i1 = std::min(i1, nx), j1 = std::min(j1, ny);
+  for (int j = j0; j < j1; j++) {
+    float ay = std::max(sy, float(lay.ycut[j])), by = std::min(ey, float(lay.ycut[j + 1]));
+    if (by <= ay) continue;
+    for (int i = i0; i < i1; i++) {
+      float ax = std::max(sx, float(lay.xcut[i])), bx = std::min(ex, float(lay.xcut[i + 1]));
+      if (bx <= ax) continue;
+      const TexLayout::Block& b = lay.blocks[size_t(j) * nx + i];
+      const TexPage& p = lay.pages[size_t(b.page)];
+      float iw = 1.0f / p.w, ih = 1.0f / p.h;
+      float u0 = (b.px + ax - lay.xcut[i]) * iw, u1 = (b.px + bx - lay.xcut[i]) * iw;
+      float v0 = (b.py + ay - lay.ycut[j]) * ih, v1 = (b.py + by - lay.ycut[j]) * ih;
+      quad(pagetex[b.page], st.blend, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u1,
+           v1, rgba);
+    }
+  }
+}
+
+void SpriteBatcher::quad(uint32_t tex, int blend, const BatchClip& clip, const float* m,
+                         float lx0, float ly0, float lx1, float ly1, float u0, float v0,
+                         float u1, float v1, uint32_t rgba) {
+  const float lx[4] = {lx0, lx1, lx1, lx0}, ly[4] = {ly0, ly0, ly1, ly1};
+  const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
+  float px[4], py[4];
+  for (int k = 0; k < 4; k++) {
+    px[k] = m[0] * lx[k] + m[1] * ly[k] + m[4];
+    py[k] = m[2] * lx[k] + m[3] * ly[k] + m[5];
+  }
+  float minx = std::min(std::min(px[0], px[1]), std::min(px[2], px[3]));
+  float maxx = std::max(std::max(px[0], px[1]), std::max(px[2], px[3]));
+  float miny = std::min(std::min(py[0], py[1]), std::min(py[2], py[3]));
+  float maxy = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
+  if (maxx <= clip.x || minx >= clip.x + clip.w || maxy <= clip.y || miny >= clip.y + clip.h)
+    return;  // nothing of it inside the viewport
+  if (list.empty() || list.back().tex != tex || list.back().blend != blend ||
+      list.back().clip != clip) {
+    Batch b;
+    b.tex = tex, b.blend = blend, b.clip = clip;
+    b.first = uint32_t(verts.size() / 4);
+    list.push_back(b);
+  }
+  list.back().count++;
+  size_t at = verts.size();
+  verts.resize(at + 4);
+  BatchVertex* out = &verts[at];
+  for (int k = 0; k < 4; k++) out[k] = BatchVertex{px[k], py[k], u[k], v[k], rgba};
+}

@@ -1,0 +1,330 @@
+#include "platform/sdl/glrender.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// Everything past OpenGL 1.1 is looked up through SDL at run time, so the program links
+// against any libGL and starts on any driver that has what it needs.
+#define MD_GL_FUNCS(X)                                        \
+  X(PFNGLCREATESHADERPROC, CreateShader)                      \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource)                      \
+  X(PFNGLCOMPILESHADERPROC, CompileShader)                    \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv)                        \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)              \
+  X(PFNGLDELETESHADERPROC, DeleteShader)                      \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                    \
+  X(PFNGLATTACHSHADERPROC, AttachShader)                      \
+  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)          \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram)                        \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                      \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)            \
+  X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                    \
+  X(PFNGLUSEPROGRAMPROC, UseProgram)                          \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)          \
+  X(PFNGLUNIFORM1IPROC, Uniform1i)                            \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                            \
+  X(PFNGLUNIFORM2FPROC, Uniform2f)                            \
+  X(PFNGLGENBUFFERSPROC, GenBuffers)                          \
+  X(PFNGLBINDBUFFERPROC, BindBuffer)                          \
+  X(PFNGLBUFFERDATAPROC, BufferData)                          \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                    \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)        \
+  X(PFNGLACTIVETEXTUREPROC, ActiveTexture)
+
+#define MD_GL3_FUNCS(X)                          \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)   \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)   \
+  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)
+
+namespace {
+struct GlFuncs {
+#define MD_DECLARE(type, name) type name = nullptr;
+  MD_GL_FUNCS(MD_DECLARE)
+  MD_GL3_FUNCS(MD_DECLARE)
+#undef MD_DECLARE
+} gl;
+
+bool loadfuncs(bool core, std::string& missing) {
+#define MD_LOAD(type, name)                                              \
+  gl.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+  if (!gl.name) missing += " gl" #name;
+  MD_GL_FUNCS(MD_LOAD)
+  if (core) {
+    MD_GL3_FUNCS(MD_LOAD)
+  }
+#undef MD_LOAD
+  return missing.empty();
+}
+
+// Attribute slots, bound before linking.
+enum { ATTR_POS = 0, ATTR_UV = 1, ATTR_COLOR = 2 };
+
+// One source for both dialects; the prelude maps the keywords.
+const char* kPreludeCore =
+    "#version 330 core\n#define ATTR in\n#define VARY_OUT out\n#define VARY_IN in\n"
+    "#define TEX texture\nout vec4 fragcolor;\n";
+const char* kPreludeCoreVert =
+    "#version 330 core\n#define ATTR in\n#define VARY_OUT out\n#define VARY_IN in\n";
+const char* kPreludeLegacy =
+    "#version 120\n#define ATTR attribute\n#define VARY_OUT varying\n#define VARY_IN varying\n"
+    "#define TEX texture2D\n#define fragcolor gl_FragColor\n";
+
+const char* kVertex = R"(
+uniform vec2 uvirtual;
+ATTR vec2 apos;
+ATTR vec2 auv;
+ATTR vec4 acolor;
+VARY_OUT vec2 vuv;
+VARY_OUT vec4 vcolor;
+void main() {
+  gl_Position = vec4(apos.x * 2.0 / uvirtual.x - 1.0, 1.0 - apos.y * 2.0 / uvirtual.y, 0.0, 1.0);
+  vuv = auv;
+  vcolor = acolor;
+}
+)";
+
+// Textures hold premultiplied alpha. Alpha and additive blending take the tinted texel
+// premultiplied by the draw alpha; solid blending writes the straight colour, opaque.
+const char* kFragment = R"(
+uniform sampler2D utex;
+uniform float usolid;
+VARY_IN vec2 vuv;
+VARY_IN vec4 vcolor;
+void main() {
+  vec4 t = TEX(utex, vuv);
+  if (usolid > 0.5)
+    fragcolor = vec4(t.rgb / max(t.a, 1.0 / 255.0) * vcolor.rgb, 1.0);
+  else
+    fragcolor = t * vec4(vcolor.rgb * vcolor.a, vcolor.a);
+}
+)";
+
+uint32_t compile(GLenum kind, const std::string& src, std::string& error) {
+  GLuint s = gl.CreateShader(kind);
+  const char* text = src.c_str();
+  gl.ShaderSource(s, 1, &text, nullptr);
+  gl.CompileShader(s);
+  GLint ok = 0;
+  gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {0};
+    gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string("shader: ") + log;
+    gl.DeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+bool GlRenderer::init(bool wantcore, std::string& error) {
+  core = wantcore;
+  std::string missing;
+  if (!loadfuncs(core, missing)) {
+    error = "OpenGL functions missing:" + missing;
+    return false;
+  }
+  GLint mt = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mt);
+  maxtex = std::max(64, int(mt));
+
+  std::string vs = std::string(core ? kPreludeCoreVert : kPreludeLegacy) + kVertex;
+  std::string fs = std::string(core ? kPreludeCore : kPreludeLegacy) + kFragment;
+  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return false;
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) {
+    gl.DeleteShader(v);
+    return false;
+  }
+  program = gl.CreateProgram();
+  gl.AttachShader(program, v);
+  gl.AttachShader(program, f);
+  gl.BindAttribLocation(program, ATTR_POS, "apos");
+  gl.BindAttribLocation(program, ATTR_UV, "auv");
+  gl.BindAttribLocation(program, ATTR_COLOR, "acolor");
+  gl.LinkProgram(program);
+  gl.DeleteShader(v);
+  gl.DeleteShader(f);
+  GLint ok = 0;
+  gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {0};
+    gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+    error = std::string("shader link: ") + log;
+    gl.DeleteProgram(program);
+    program = 0;
+    return false;
+  }
+  uvirtual = gl.GetUniformLocation(program, "uvirtual");
+  usolid = gl.GetUniformLocation(program, "usolid");
+  utex = gl.GetUniformLocation(program, "utex");
+  gl.UseProgram(program);
+  gl.Uniform1i(utex, 0);
+
+  if (core) {
+    gl.GenVertexArrays(1, &vao);
+    gl.BindVertexArray(vao);
+  }
+  gl.GenBuffers(1, &vbo);
+  gl.GenBuffers(1, &ibo);
+  gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+  gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  bindattributes();
+  indexquads = 0;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  takeerror();
+  return true;
+}
+
+void GlRenderer::bindattributes() {
+  const GLsizei stride = sizeof(BatchVertex);
+  gl.EnableVertexAttribArray(ATTR_POS);
+  gl.EnableVertexAttribArray(ATTR_UV);
+  gl.EnableVertexAttribArray(ATTR_COLOR);
+  gl.VertexAttribPointer(ATTR_POS, 2, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(BatchVertex, x)));
+  gl.VertexAttribPointer(ATTR_UV, 2, GL_FLOAT, GL_FALSE, stride,
+                         reinterpret_cast<void*>(offsetof(BatchVertex, u)));
+  gl.VertexAttribPointer(ATTR_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                         reinterpret_cast<void*>(offsetof(BatchVertex, rgba)));
+}
+
+void GlRenderer::shutdown() {
+  if (!program) return;
+  gl.DeleteBuffers(1, &vbo);
+  gl.DeleteBuffers(1, &ibo);
+  if (vao) gl.DeleteVertexArrays(1, &vao);
+  gl.DeleteProgram(program);
+  program = vbo = ibo = vao = 0;
+  indexquads = 0;
+}
+
+std::string GlRenderer::describe() const {
+  auto str = [](GLenum e) {
+    const GLubyte* s = glGetString(e);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  return "OpenGL " + str(GL_VERSION) + ", " + str(GL_RENDERER) +
+         (core ? ", core profile" : ", legacy profile") +
+         ", max texture " + std::to_string(maxtex);
+}
+
+uint32_t GlRenderer::upload(const uint8_t* rgba, int w, int h) {
+  if (w <= 0 || h <= 0 || w > maxtex || h > maxtex) return 0;
+  takeerror();
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &t);
+    return 0;
+  }
+  return t;
+}
+
+void GlRenderer::release(const std::vector<uint32_t>& textures) {
+  if (!textures.empty()) glDeleteTextures(GLsizei(textures.size()), textures.data());
+}
+
+void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const LetterBox& lb, int vw,
+                        int vh) {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, dw, dh);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const auto& verts = frame.vertices();
+  const auto& batches = frame.batches();
+  if (batches.empty() || vw <= 0 || vh <= 0 || lb.w <= 0 || lb.h <= 0) return;
+
+  glViewport(lb.x, dh - lb.y - lb.h, lb.w, lb.h);
+  gl.UseProgram(program);
+  gl.Uniform2f(uvirtual, float(vw), float(vh));
+  if (core) gl.BindVertexArray(vao);
+  gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+  gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(BatchVertex)), verts.data(),
+                GL_STREAM_DRAW);
+  gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  size_t quads = frame.quads();
+  if (quads > indexquads) {  // two triangles per quad, grown by doubling
+    indexquads = std::max(quads, std::max<size_t>(indexquads * 2, 4096));
+    std::vector<uint32_t> idx(indexquads * 6);
+    for (size_t q = 0; q < indexquads; q++) {
+      uint32_t b = uint32_t(q * 4);
+      uint32_t* o = &idx[q * 6];
+      o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b + 2, o[4] = b + 3, o[5] = b;
+    }
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * 4), idx.data(),
+                  GL_STATIC_DRAW);
+  }
+  if (!core) bindattributes();
+  gl.ActiveTexture(GL_TEXTURE0);
+  glEnable(GL_SCISSOR_TEST);
+
+  uint32_t tex = ~0u;
+  int blend = -1;
+  BatchClip clip{-1, -1, -1, -1};
+  for (const Batch& b : batches) {
+    if (b.tex != tex) {
+      tex = b.tex;
+      glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    int mode = (b.blend == 2 || b.blend == 4) ? b.blend : 3;
+    if (mode != blend) {
+      blend = mode;
+      if (mode == 2) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, mode == 4 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      }
+      gl.Uniform1f(usolid, mode == 2 ? 1.0f : 0.0f);
+    }
+    if (b.clip != clip) {  // the viewport, in output pixels, never outside the letterbox
+      clip = b.clip;
+      double kx = double(lb.w) / vw, ky = double(lb.h) / vh;
+      int x0 = std::max(lb.x, lb.x + int(std::lround(clip.x * kx)));
+      int y0 = std::max(lb.y, lb.y + int(std::lround(clip.y * ky)));
+      int x1 = std::min(lb.x + lb.w, lb.x + int(std::lround((clip.x + clip.w) * kx)));
+      int y1 = std::min(lb.y + lb.h, lb.y + int(std::lround((clip.y + clip.h) * ky)));
+      glScissor(x0, dh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(b.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(size_t(b.first) * 6 * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::readpixels(int dw, int dh, std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> raw(size_t(dw) * dh * 4);
+  glReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  rgba.resize(raw.size());
+  size_t row = size_t(dw) * 4;
+  for (int y = 0; y < dh; y++) {  // GL's rows start at the bottom
+    uint8_t* dst = &rgba[size_t(y) * row];
+    std::memcpy(dst, &raw[size_t(dh - 1 - y) * row], row);
+    for (int x = 0; x < dw; x++) dst[x * 4 + 3] = 255;
+  }
+}
+
+std::string GlRenderer::takeerror() {
+  GLenum first = glGetError(), e = first;
+  for (int n = 0; e != GL_NO_ERROR && n < 16; n++) e = glGetError();  // drain the queue
+  if (first == GL_NO_ERROR) return std::string();
+  char buf[64];
+  snprintf(buf, sizeof buf, "OpenGL error 0x%04x", unsigned(first));
+  return buf;
+}
