@@ -1,0 +1,210 @@
+// What the player screens do: the ranked list (popup 103), the name entry (105), the delete
+// confirmation (106) and the notice that a name is taken (398). These routines hold the
+// decisions and the changes to the records and the settings; the popups call them from their
+// buttons and keys.
+//
+// TODO(player popups): playerlist(), nameentry(), deleteplayer() and nametaken() draw the four
+// popups with the popup frame and the buttons of the widget routines, which do not exist yet.
+// Each is a thin layer over the routines below: the list draws shownplayers() rows from
+// playerorder, disables "new" unless newplayerenabled() and "delete" unless
+// deleteplayerenabled(); the name entry calls nameentryinput() every frame, acceptname()
+// after a passing checkname() on OK, cancelname() on the close cross or Escape; the delete
+// confirmation and the name-taken notice call deleteactiveplayer() on their button.
+#include "core/core.h"
+#include "core/settings.h"
+#include "platform/platform.h"
+#include "players/players.h"
+#include "audio/audio.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+
+namespace {
+
+bool isslot(int p) { return p >= 1 && p <= maxplayers; }
+bool hasname(int p) { return !player_name[p].empty(); }
+
+// Opens a player popup fully open at once (the list after a cancel or a delete).
+void openfully(int id) {
+  openpopup(id);
+  popupanim = 16;
+}
+
+// The popup closes; the widget routines' closing animation takes over this step once they
+// exist.
+void closeplayerpopup() {
+  popupid = 0;
+  popupanim = 0;
+}
+
+// The slot a new profile takes: the first of 1..12 with an empty name, 0 when none.
+int freeslot() {
+  for (int s = 1; s <= NEWPLAYER_SLOTS; s++)
+    if (!hasname(s)) return s;
+  return 0;
+}
+
+// Prepares slot s for the name entry as a fresh profile.
+void preparenewslot(int s) {
+  resetplayer(s);
+  player_id[s] = rnd(0, 100000);
+  resetnameentry();
+}
+
+}  // namespace
+
+void rankplayers() {
+  for (int i = 1; i <= maxplayers; i++) {
+    playerorder[i] = i;
+    int sum = 0;
+    for (int l = 1; l <= 200; l++) sum += player_stars[i][l];
+    player_starsum[i] = sum;
+  }
+  for (int pass = 1; pass <= maxplayers; pass++)
+    for (int i = 1; i <= maxplayers - 1; i++)
+      if (player_coins[playerorder[i]] < player_coins[playerorder[i + 1]]) {
+        int t = playerorder[i];
+        playerorder[i] = playerorder[i + 1];
+        playerorder[i + 1] = t;
+      }
+}
+
+int shownplayers() {
+  int n = 0;
+  for (int k = 1; k <= LIST_ROWS; k++)
+    if (isslot(playerorder[k]) && hasname(playerorder[k])) n++;
+  return n;
+}
+
+bool newplayerenabled() { return shownplayers() < LIST_ROWS; }
+
+bool deleteplayerenabled() {
+  for (int s = 1; s <= maxplayers; s++)
+    if (hasname(s)) return true;
+  return false;
+}
+
+void selectplayer(int slot) {
+  if (isslot(slot) && hasname(slot)) currentplayer = slot;
+}
+
+void leaveplayerlist() {
+  savesettings(0);
+  closeplayerpopup();
+}
+
+int newplayer() {
+  if (!newplayerenabled()) return 0;
+  int s = freeslot();
+  if (s == 0) return 0;
+  previousplayer = currentplayer;
+  currentplayer = s;
+  preparenewslot(s);
+  openfully(105);
+  return s;
+}
+
+// The main menu's play button with no active player: the first free slot becomes a new
+// profile (slot 1 after the last profile was deleted). When every slot for new profiles is
+// taken, the list opens so that the player can choose one of them.
+void createfirstplayer() {
+  int s = freeslot();
+  if (s == 0) {
+    rankplayers();
+    openpopup(103);
+    return;
+  }
+  entryfromplay = 1;
+  previousplayer = currentplayer;
+  currentplayer = s;
+  preparenewslot(s);
+  openpopup(105);
+}
+
+void resetnameentry() {
+  nameduplicate = 0;
+  while (plat_getchar() != 0) {  // keys typed before the entry opened do not count
+  }
+}
+
+bool checkname() {
+  if (!isslot(currentplayer)) return false;
+  std::string name = trimname(player_name[currentplayer]);
+  if (name.empty()) {
+    name = trimname(menutext(5, 5));
+    if (name.empty()) name = "Player";  // the default name when the text is missing
+    player_name[currentplayer] = name;
+    return true;
+  }
+  for (int s = 1; s <= 16; s++)
+    if (s != currentplayer && hasname(s) && trimname(player_name[s]) == name) {
+      nameduplicate = 1;
+      openpopup(398);
+      return false;
+    }
+  return true;
+}
+
+int nameentrykey(int code) {
+  if (!isslot(currentplayer) || code == 0) return 0;
+  std::string& name = player_name[currentplayer];
+  if (code == 8) {
+    if (!name.empty()) name.pop_back();
+    nameduplicate = 0;
+    return 1;
+  }
+  if (code == 13) return 2;
+  // A name is stored one byte per character: a character outside ISO 8859-1 cannot be kept
+  // and is refused; control characters are not part of a name.
+  if (code < 32 || code == 127 || code > 255) return 0;
+  if (textwidthfont(name, 1) >= 180) return 0;
+  name.push_back((char)(unsigned char)code);
+  nameduplicate = 0;
+  return 1;
+}
+
+void nameentryinput() {
+  if (nameentrykey(plat_getchar()) == 2 && checkname()) acceptname();
+}
+
+void acceptname() {
+  if (!isslot(currentplayer)) return;
+  player_name[currentplayer] = trimname(player_name[currentplayer]);
+  resetnameentry();
+  savesettings(0);
+  saveplayer(currentplayer);
+  entryfromplay = 0;
+  playsfx(50, (float)halfwidth);
+  popupid = 504;  // the coin plan choice follows in the same popup
+}
+
+void cancelname() {
+  if (isslot(currentplayer)) player_name[currentplayer].clear();
+  if (entryfromplay == 1) {
+    currentplayer = previousplayer = -1;
+    entryfromplay = 0;
+    closeplayerpopup();
+    return;
+  }
+  currentplayer = previousplayer;
+  savesettings(0);
+  rankplayers();
+  openfully(103);
+}
+
+void deleteactiveplayer() {
+  if (isslot(currentplayer)) {
+    resetplayer(currentplayer);
+    saveplayer(currentplayer);
+  }
+  currentplayer = -1;
+  for (int s = 1; s <= maxplayers && currentplayer == -1; s++)
+    if (hasname(s)) currentplayer = s;
+  if (currentplayer != -1) {
+    rankplayers();
+    openfully(103);
+  } else {
+    closeplayerpopup();
+  }
+  savesettings(0);
+}
