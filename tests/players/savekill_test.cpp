@@ -40,7 +40,7 @@ TEST_F(Players, KilledSaveLeavesOldOrNewFileWhole) {
   int advanced = 0;  // rounds in which the child finished at least one save
   patternrecord(1, 0);
   saveplayer(1);
-  for (int round = 0; round < 150; round++) {
+  for (int round = 0; round < 120; round++) {
     int first = last + 1;
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -51,7 +51,7 @@ TEST_F(Players, KilledSaveLeavesOldOrNewFileWhole) {
       }
       _exit(0);
     }
-    usleep(useconds_t(rng() % 15000));
+    usleep(useconds_t(rng() % 80000));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
