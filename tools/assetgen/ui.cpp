@@ -1,0 +1,444 @@
+// Interface pictures: popup frames, buttons, sliders, check boxes, panels, bars, badges, the
+// pointer and its probes, the in-game panels and the loading screen parts.
+#include <cmath>
+
+#include "draw.h"
+#include "icons.h"
+
+static const Rgb kFrameTop = hex(0x3a4068), kFrameBottom = hex(0x1e2240);
+
+// A wooden-edged dark panel with a bone inner line: the house frame.
+static void frame(cairo_t *cr, double x, double y, double w, double h, double r) {
+  softShadow(cr, x + w / 2, y + h / 2 + 10, w / 2 + 6, h / 2 + 6, 0.35);
+  rrect(cr, x, y, w, h, r);
+  fillGradOutline(cr, y, y + h, hex(0x8a5a34), hex(0x5a3a22), 4);
+  plankTexture(cr, x, y, w, h, (uint32_t)(w * 7 + h));
+  rrect(cr, x + 14, y + 14, w - 28, h - 28, r * 0.7);
+  fillGradOutline(cr, y, y + h, kFrameTop, kFrameBottom, 3);
+  rrect(cr, x + 22, y + 22, w - 44, h - 44, r * 0.6);
+  cairo_set_line_width(cr, 2); setc(cr, pal::bone, 0.25); cairo_stroke(cr);
+  // corner rivets
+  double px[2] = {x + 8, x + w - 8}, py[2] = {y + 8, y + h - 8};
+  for (double a : px) for (double b : py) { circle(cr, a, b, 5); fillOutline(cr, pal::gold, 2); }
+}
+
+static void titlePlate(cairo_t *cr, double cx, double y, double w, double h) {
+  rrect(cr, cx - w / 2, y, w, h, h / 2);
+  fillGradOutline(cr, y, y + h, hex(0xf4c25a), hex(0xc07a20), 4);
+  gloss(cr, cx - w / 2, y, w, h, h / 2, 0.35);
+}
+
+static void popup(cairo_t *cr, const Job &j) {
+  double w = j.w, h = j.h;
+  if (j.stem == "popupsmall") {  // body from about y-110, title plate above it (title top y-183)
+    frame(cr, 10, 230, w - 20, h - 240, 36);
+    titlePlate(cr, w / 2 - 5, 140, 560, 80);
+  } else if (j.stem == "popupsmall2") {
+    frame(cr, 10, 90, w - 20, h - 100, 36);
+    titlePlate(cr, w / 2, 50, 520, 80);
+  } else if (j.stem == "popupmedium") {
+    frame(cr, 10, 110, w - 20, h - 120, 36);
+    titlePlate(cr, w / 2, 30, 560, 80);
+    // the lamp at (x + 25, y - 185)
+    double lx = w / 2 + 25, ly = h / 2 - 185;
+    cairo_move_to(cr, lx, 130); cairo_line_to(cr, lx, ly - 30);
+    cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
+    cairo_move_to(cr, lx - 34, ly); cairo_curve_to(cr, lx - 30, ly - 40, lx + 30, ly - 40, lx + 34, ly);
+    cairo_close_path(cr); fillOutline(cr, hex(0x3a4a3a), 3);
+    circle(cr, lx, ly + 4, 12); fillOutline(cr, hex(0xfff0c0), 2);
+  } else {  // popupbig and the text-adventure frame
+    frame(cr, 10, 60, w - 20, h - 70, 40);
+    titlePlate(cr, w / 2, 14, 600, 86);
+  }
+}
+REGISTER("popup", popup);
+
+static void panel(cairo_t *cr, const Job &j) { frame(cr, 6, 6, j.w - 12, j.h - 12, std::min(36.0, j.h / 4.0)); }
+REGISTER("panel", panel);
+
+// Buttons: a rounded amber plank (play buttons green), no text.
+static void button(cairo_t *cr, const Job &j) {
+  Rgb top = hex(0xf6b54a), bottom = hex(0xc0661e);
+  if (j.stem == "button4" || j.stem == "button-play" || j.stem == "shopbutton") top = hex(0x9ccf54), bottom = hex(0x4f8a2a);
+  if (j.stem == "button-exit" || j.stem == "button21") top = hex(0xe0665a), bottom = hex(0x962a20);
+  if (j.stem == "button-settings" || j.stem == "button-menu" || j.stem == "button20") top = hex(0x7b86c2), bottom = hex(0x3c4580);
+  double m = 5, r = (j.h - 2 * m) / 2.4;
+  rrect(cr, m, m + 4, j.w - 2 * m, j.h - 2 * m - 4, r);
+  setc(cr, pal::ink, 0.5); cairo_fill(cr);
+  rrect(cr, m, m, j.w - 2 * m, j.h - 2 * m - 4, r);
+  fillGradOutline(cr, m, j.h - m, top, bottom, 3.5);
+  gloss(cr, m + 4, m + 2, j.w - 2 * m - 8, j.h - 2 * m - 8, r, 0.4);
+}
+REGISTER("button", button);
+REGISTER("shopbutton", button);
+
+static void roundbutton(cairo_t *cr, const Job &j) {
+  double r = std::min(j.w, j.h) / 2 - 6;
+  circle(cr, j.w / 2, j.h / 2 + 3, r); setc(cr, pal::ink, 0.5); cairo_fill(cr);
+  circle(cr, j.w / 2, j.h / 2, r);
+  fillGradOutline(cr, 0, j.h, hex(0x7b86c2), hex(0x3c4580), 3.5);
+  cairo_save(cr); cairo_translate(cr, j.w / 2, j.h / 2); double s = r / 70; cairo_scale(cr, s, s);
+  if (j.stem == "button-trophy") { starPath(cr, 0, 0, 40, 0.5, 5); fillOutline(cr, pal::gold, 3); }
+  else if (j.stem == "button-player") { circle(cr, 0, -14, 18); fillOutline(cr, pal::bone, 3); rrect(cr, -28, 8, 56, 30, 14); fillOutline(cr, pal::bone, 3); }
+  else if (j.stem == "button-tutorial") iconQuestion(cr);
+  else if (j.stem == "pageron") { cairo_move_to(cr, -16, -30); cairo_line_to(cr, 24, 0); cairo_line_to(cr, -16, 30); cairo_close_path(cr); fillOutline(cr, pal::bone, 3); }
+  else if (j.stem == "level") { circle(cr, 0, 0, 30); fillOutline(cr, pal::bone, 3); }
+  else { starPath(cr, 0, 0, 36, 0.5, 5); fillOutline(cr, pal::amber, 3); }
+  cairo_restore(cr);
+  gloss(cr, j.w / 2 - r * 0.7, j.h / 2 - r, r * 1.4, r, r * 0.6, 0.3);
+}
+REGISTER("roundbutton", roundbutton);
+
+static void linkbadge(cairo_t *cr, const Job &j) {
+  double cx = j.w / 2, cy = j.h / 2, r = std::min(j.w, j.h) / 2 - 8;
+  starPath(cr, cx, cy, r, 0.82, 14);
+  fillGradOutline(cr, cy - r, cy + r, hex(0xf6b54a), hex(0xc0661e), 3.5);
+  circle(cr, cx, cy, r * 0.66); fillGradOutline(cr, cy - r, cy + r, pal::night, pal::slate, 3);
+  skullShape(cr, cx, cy, r * 0.8, pal::bone);
+}
+REGISTER("linkbadge", linkbadge);
+
+static void knob(cairo_t *cr, const Job &j) {
+  rrect(cr, 5, 4, j.w - 10, j.h - 8, 10);
+  fillGradOutline(cr, 0, j.h, hex(0xfbe6b6), hex(0xc0661e), 3);
+  for (int i = -1; i <= 1; ++i) { cairo_move_to(cr, 13, j.h / 2 + i * 7); cairo_line_to(cr, j.w - 13, j.h / 2 + i * 7); }
+  cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.6); cairo_stroke(cr);
+}
+REGISTER("knob", knob);
+
+static void closecross(cairo_t *cr, const Job &j) {
+  circle(cr, j.w / 2, j.h / 2, j.w / 2 - 4);
+  fillGradOutline(cr, 0, j.h, hex(0xe0665a), hex(0x962a20), 3);
+  double d = j.w * 0.18;
+  cairo_move_to(cr, j.w / 2 - d, j.h / 2 - d); cairo_line_to(cr, j.w / 2 + d, j.h / 2 + d);
+  cairo_move_to(cr, j.w / 2 + d, j.h / 2 - d); cairo_line_to(cr, j.w / 2 - d, j.h / 2 + d);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 10); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6); setc(cr, pal::bone); cairo_stroke(cr);
+}
+REGISTER("closecross", closecross);
+
+static void coinbutton(cairo_t *cr, const Job &j) {
+  button(cr, j);
+  coinShape(cr, j.h * 0.55, j.h / 2 - 2, j.h * 0.3);
+}
+REGISTER("coinbutton", coinbutton);
+
+static void buybutton(cairo_t *cr, const Job &j) {
+  Job k = j; k.stem = "button4";
+  button(cr, k);
+  coinShape(cr, j.w * 0.75, j.h / 2 - 2, j.h * 0.28);
+}
+REGISTER("buybutton", buybutton);
+
+static void optionssymbol(cairo_t *cr, const Job &j) {
+  cairo_translate(cr, j.w / 2, j.h / 2);
+  cairo_scale(cr, j.w / 110.0, j.h / 110.0);
+  if (j.num == 2) iconNote(cr); else iconSpeaker(cr);
+}
+REGISTER("optionssymbol", optionssymbol);
+
+static void trough(cairo_t *cr, const Job &j) {
+  rrect(cr, 2, 2, j.w - 4, j.h - 4, (j.h - 4) / 2);
+  fillGradOutline(cr, 0, j.h, hex(0x0f1124), hex(0x2d3142), 3);
+}
+REGISTER("track", trough);
+REGISTER("trough", trough);
+
+static void checkbox(cairo_t *cr, const Job &j) {
+  rrect(cr, 8, 8, j.w - 16, j.h - 16, 12);
+  fillGradOutline(cr, 0, j.h, hex(0xfbf6e8), hex(0xd8ccae), 3.5);
+  rrect(cr, 16, 16, j.w - 32, j.h - 32, 8);
+  cairo_set_line_width(cr, 2); setc(cr, pal::wood, 0.5); cairo_stroke(cr);
+}
+REGISTER("checkbox", checkbox);
+
+static void checkmark(cairo_t *cr, const Job &j) {
+  double s = j.w / 80.0;
+  cairo_scale(cr, s, s);
+  cairo_move_to(cr, 16, 42); cairo_line_to(cr, 34, 60); cairo_line_to(cr, 68, 16);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 16); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 10); setc(cr, pal::moss); cairo_stroke(cr);
+}
+REGISTER("checkmark", checkmark);
+
+static void bubble(cairo_t *cr, const Job &j) {
+  rrect(cr, 4, 4, j.w - 8, j.h - 16, 16);
+  fillOutline(cr, pal::bone, 3);
+  cairo_move_to(cr, j.w / 2 - 10, j.h - 13); cairo_line_to(cr, j.w / 2, j.h - 3); cairo_line_to(cr, j.w / 2 + 10, j.h - 13);
+  fillOutline(cr, pal::bone, 3);
+  cairo_rectangle(cr, j.w / 2 - 9, j.h - 17, 18, 5); setc(cr, pal::bone); cairo_fill(cr);
+}
+REGISTER("bubble", bubble);
+
+// Pointer collision probes: small fully opaque squares.
+static void probe(cairo_t *cr, const Job &) { setc(cr, {1, 1, 1}); cairo_paint(cr); }
+REGISTER("probe", probe);
+
+// The pointer: a bony finger arrow with its tip at the top-left pixel.
+static void cursor(cairo_t *cr, const Job &j) {
+  double s = j.w / 48.0;
+  cairo_scale(cr, s, s);
+  cairo_move_to(cr, 1.5, 1.5); cairo_line_to(cr, 1.5, 38); cairo_line_to(cr, 11, 29); cairo_line_to(cr, 18, 44);
+  cairo_line_to(cr, 25, 41); cairo_line_to(cr, 18, 27); cairo_line_to(cr, 31, 27); cairo_close_path(cr);
+  fillGradOutline(cr, 0, 44, hex(0xfff6dc), hex(0xe0c88a), 2.5);
+}
+REGISTER("cursor", cursor);
+
+static void arrowright(cairo_t *cr, const Job &j) {
+  double h = j.h, w = j.w;
+  cairo_move_to(cr, 4, h * 0.32); cairo_line_to(cr, w * 0.6, h * 0.32); cairo_line_to(cr, w * 0.6, 4);
+  cairo_line_to(cr, w - 4, h / 2); cairo_line_to(cr, w * 0.6, h - 4); cairo_line_to(cr, w * 0.6, h * 0.68);
+  cairo_line_to(cr, 4, h * 0.68); cairo_close_path(cr);
+  fillGradOutline(cr, 0, h, hex(0xf6b54a), hex(0xc0661e), 3);
+}
+REGISTER("arrowright", arrowright);
+
+static void rowtile(cairo_t *cr, const Job &j) {
+  bool light = j.stem.find("light") != std::string::npos;
+  // left half of a row: rounded on the left, open on the right edge so the mirror joins it
+  double r = j.h / 2 - 4;
+  cairo_move_to(cr, j.w + 2, 4); cairo_line_to(cr, 4 + r, 4);
+  cairo_arc_negative(cr, 4 + r, j.h / 2, r, -M_PI / 2, M_PI / 2);
+  cairo_line_to(cr, j.w + 2, j.h - 4);
+  Rgb top = light ? hex(0x8a6a3a) : hex(0x3a4068), bottom = light ? hex(0x5a3a1a) : hex(0x23274a);
+  fillGradOutline(cr, 0, j.h, top, bottom, 3);
+}
+REGISTER("rowtile", rowtile);
+
+static void inputfield(cairo_t *cr, const Job &j) {
+  rrect(cr, 4, 4, j.w - 8, j.h - 8, 16);
+  fillGradOutline(cr, 0, j.h, hex(0xfbf6e8), hex(0xe0d4b6), 3.5);
+  rrect(cr, 12, 12, j.w - 24, j.h - 24, 10);
+  cairo_set_line_width(cr, 2); setc(cr, pal::wood, 0.4); cairo_stroke(cr);
+}
+REGISTER("inputfield", inputfield);
+
+static void black(cairo_t *cr, const Job &j) {
+  double a = j.num == 0 ? 0.25 : j.num == 2 ? 0.5 : j.num == 3 ? 0.75 : 1.0;
+  cairo_set_source_rgba(cr, 0, 0, 0, a); cairo_paint(cr);
+}
+REGISTER("black", black);
+
+static void niner(cairo_t *cr, const Job &j) {
+  rrect(cr, 4, 4, j.w - 8, j.h - 8, 18);
+  cairo_rectangle(cr, 12, 12, j.w - 24, j.h - 24);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  fillGradOutline(cr, 0, j.h, hex(0x8a5a34), hex(0x5a3a22), 3);
+}
+REGISTER("niner", niner);
+
+static void sign(cairo_t *cr, const Job &j) {
+  double post = j.h * 0.3;
+  cairo_rectangle(cr, j.w / 2 - 8, j.h - post - 10, 16, post + 6);
+  fillOutline(cr, pal::wood, 3);
+  rrect(cr, 8, 8, j.w - 16, j.h - post - 14, 14);
+  fillGradOutline(cr, 0, j.h - post, hex(0xb07a48), hex(0x7a4e2a), 3.5);
+  plankTexture(cr, 8, 8, j.w - 16, j.h - post - 14, 3);
+}
+REGISTER("sign", sign);
+
+static void softglow(cairo_t *cr, const Job &j) {
+  cairo_save(cr); cairo_translate(cr, j.w / 2, j.h / 2); cairo_scale(cr, 1, (double)j.h / j.w);
+  glow(cr, 0, 0, j.w / 2, pal::amber, 0.9, hex(0xfff0c0)); cairo_restore(cr);
+}
+REGISTER("softglow", softglow);
+
+// ---- in-game panels ----
+// The solitaire panels are centred on a screen corner: only one quarter shows.
+static void hudleftsol(cairo_t *cr, const Job &j) {
+  double ox = j.stem == "help-uileft" ? 0 : j.w / 2, oy = j.stem == "help-uileft" ? 0 : j.h / 2;
+  cairo_translate(cr, ox, oy);
+  cairo_move_to(cr, -20, -20); cairo_line_to(cr, 636, -20); cairo_line_to(cr, 636, 70);
+  cairo_curve_to(cr, 636, 100, 620, 112, 590, 112); cairo_line_to(cr, 60, 112);
+  cairo_curve_to(cr, 20, 112, -20, 100, -20, 80); cairo_close_path(cr);
+  fillGradOutline(cr, 0, 112, kFrameTop, kFrameBottom, 3.5);
+  // coin and card count plates
+  rrect(cr, 100, 6, 100, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
+  coinShape(cr, 100, 26, 17);
+  rrect(cr, 214, 6, 40, 40, 10); fillOutline(cr, hex(0x12142a), 2.5);
+  // card bar trough x 261..609, y 16..64
+  rrect(cr, 256, 13, 358, 54, 14); fillGradOutline(cr, 13, 67, hex(0x0c0e1c), hex(0x22263e), 3);
+}
+REGISTER("hudleftsol", hudleftsol);
+
+static void hudrightsol(cairo_t *cr, const Job &j) {
+  cairo_translate(cr, j.w / 2, j.h / 2);  // the screen's top-right corner
+  cairo_move_to(cr, 20, -20); cairo_line_to(cr, -736, -20); cairo_line_to(cr, -736, 70);
+  cairo_curve_to(cr, -736, 96, -720, 106, -690, 106); cairo_line_to(cr, -40, 106);
+  cairo_curve_to(cr, 0, 106, 20, 96, 20, 80); cairo_close_path(cr);
+  fillGradOutline(cr, 0, 106, kFrameTop, kFrameBottom, 3.5);
+  // combo groove x W-721..W-341, y 60..80
+  rrect(cr, -726, 55, 390, 30, 12); fillGradOutline(cr, 55, 85, hex(0x0c0e1c), hex(0x22263e), 3);
+  for (int i = 1; i < 19; ++i) { cairo_move_to(cr, -721 + i * 20, 58); cairo_line_to(cr, -721 + i * 20, 82); }
+  cairo_set_line_width(cr, 1); setc(cr, pal::bone, 0.12); cairo_stroke(cr);
+}
+REGISTER("hudrightsol", hudrightsol);
+
+static void hudleftm3(cairo_t *cr, const Job &j) {
+  cairo_move_to(cr, -10, -10); cairo_line_to(cr, j.w - 10, -10); cairo_line_to(cr, j.w - 10, j.h - 40);
+  cairo_curve_to(cr, j.w - 10, j.h - 12, j.w - 30, j.h - 6, j.w - 60, j.h - 6); cairo_line_to(cr, -10, j.h - 6);
+  cairo_close_path(cr);
+  fillGradOutline(cr, 0, j.h, kFrameTop, kFrameBottom, 3.5);
+  coinShape(cr, 60, 40, 22);
+  rrect(cr, 252, 14, 360, 52, 14); fillGradOutline(cr, 14, 66, hex(0x0c0e1c), hex(0x22263e), 3);
+}
+REGISTER("hudleftm3", hudleftm3);
+
+static void hudrightm3(cairo_t *cr, const Job &j) {
+  cairo_move_to(cr, j.w + 10, -10); cairo_line_to(cr, 10, -10); cairo_line_to(cr, 10, j.h - 40);
+  cairo_curve_to(cr, 10, j.h - 12, 30, j.h - 6, 60, j.h - 6); cairo_line_to(cr, j.w + 10, j.h - 6);
+  cairo_close_path(cr);
+  fillGradOutline(cr, 0, j.h, kFrameTop, kFrameBottom, 3.5);
+  for (double x : {j.w - 740.0, j.w - 490.0}) { rrect(cr, x, 10, 200, 44, 14); fillOutline(cr, hex(0x12142a), 2.5); }
+}
+REGISTER("hudrightm3", hudrightm3);
+
+// Bar fills: one picture whose columns the game reveals cell by cell.
+static void barfill(cairo_t *cr, const Job &j) {
+  bool moves = j.stem == "movesbar";
+  Rgb top = moves ? hex(0x8fd0ff) : hex(0x9ccf54), bottom = moves ? hex(0x2a6aa8) : hex(0x3f7a22);
+  rrect(cr, 0, 3, j.w, j.h - 6, 8);
+  cairo_pattern_t *p = vgrad(0, j.h, top, bottom);
+  cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+  cairo_rectangle(cr, 0, 6, j.w, j.h * 0.3); setc(cr, {1, 1, 1}, 0.25); cairo_fill(cr);
+  for (int x = 12; x < j.w; x += 24) { cairo_move_to(cr, x, 4); cairo_line_to(cr, x - 10, j.h - 4); }
+  cairo_set_line_width(cr, 5); setc(cr, {1, 1, 1}, 0.08); cairo_stroke(cr);
+}
+REGISTER("barfill", barfill);
+
+static void barmark(cairo_t *cr, const Job &j) {
+  rrect(cr, 1.5, 1.5, j.w - 3, j.h - 3, 3); fillOutline(cr, pal::gold, 2);
+}
+REGISTER("barmark", barmark);
+
+static void combofill(cairo_t *cr, const Job &j) {
+  cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, j.w, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.66, 0.23);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.25, 0.17);
+  cairo_set_source(cr, p); cairo_rectangle(cr, 0, 2, j.w, j.h - 4); cairo_fill(cr); cairo_pattern_destroy(p);
+  cairo_rectangle(cr, 0, 4, j.w, 5); setc(cr, {1, 1, 1}, 0.35); cairo_fill(cr);
+}
+REGISTER("combofill", combofill);
+
+static void combohead(cairo_t *cr, const Job &j) {
+  glow(cr, j.w / 2, j.h / 2, j.w / 2, pal::amber, 0.7);
+  skullShape(cr, j.w / 2, j.h / 2, j.w * 0.55, pal::bone);
+}
+REGISTER("combohead", combohead);
+
+static void staricon(cairo_t *cr, const Job &j) {
+  bool empty = j.stem.find("empty") != std::string::npos;
+  double r = std::min(j.w, j.h) / 2 - 3;
+  starPath(cr, j.w / 2, j.h / 2 + r * 0.06, r, 0.5, 5);
+  if (empty) fillOutline(cr, hex(0x3a3f5a), std::max(2.0, r * 0.1));
+  else fillGradOutline(cr, 0, j.h, hex(0xfff1a8), pal::amber, std::max(2.0, r * 0.1));
+  if (!empty) { starPath(cr, j.w / 2 - r * 0.15, j.h / 2 - r * 0.15, r * 0.35, 0.5, 5); setc(cr, {1, 1, 1}, 0.5); cairo_fill(cr); }
+}
+REGISTER("staricon", staricon);
+
+static void coinicon(cairo_t *cr, const Job &j) { coinShape(cr, j.w / 2, j.h / 2, j.w / 2 - 3); }
+REGISTER("coinicon", coinicon);
+
+static void badge(cairo_t *cr, const Job &j) {
+  circle(cr, j.w / 2, j.h / 2, j.w / 2 - 3);
+  fillGradOutline(cr, 0, j.h, hex(0xe0665a), hex(0x962a20), 3);
+  gloss(cr, j.w * 0.2, 4, j.w * 0.6, j.h * 0.5, j.h * 0.25, 0.3);
+}
+REGISTER("badge", badge);
+
+static void undoArrow(cairo_t *cr, double cx, double cy, double s, Rgb c) {
+  cairo_save(cr); cairo_translate(cr, cx, cy); cairo_scale(cr, s, s);
+  cairo_arc_negative(cr, 0, 4, 18, 0.2, M_PI + 0.4);
+  cairo_set_line_width(cr, 13); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 7); setc(cr, c); cairo_stroke(cr);
+  cairo_move_to(cr, -30, -10); cairo_line_to(cr, -8, -8); cairo_line_to(cr, -24, 10); cairo_close_path(cr);
+  fillOutline(cr, c, 2.5);
+  cairo_restore(cr);
+}
+
+static void undobutton(cairo_t *cr, const Job &j) {
+  Job k = j; k.stem = "button-settings";
+  button(cr, k);
+  undoArrow(cr, j.w / 2, j.h / 2, 1.2, pal::bone);
+}
+REGISTER("undobutton", undobutton);
+
+static void undosymbol(cairo_t *cr, const Job &j) { undoArrow(cr, j.w / 2, j.h / 2, j.w / 70.0, pal::bone); }
+REGISTER("undosymbol", undosymbol);
+
+static void undoadd(cairo_t *cr, const Job &j) {
+  circle(cr, j.w / 2, j.h / 2, j.w / 2 - 4);
+  fillGradOutline(cr, 0, j.h, hex(0x7b86c2), hex(0x3c4580), 3.5);
+  undoArrow(cr, j.w / 2 - 6, j.h / 2 + 4, 1.1, pal::bone);
+  outlinedText(cr, "+1", 30, j.w / 2 + 22, j.h / 2 - 14, 1, pal::gold, 3);
+}
+REGISTER("undoadd", undoadd);
+
+static void enddrive(cairo_t *cr, const Job &j) {
+  // a ribbon across the card's top-right corner
+  cairo_move_to(cr, j.w - 70, 2); cairo_line_to(cr, j.w - 40, 2); cairo_line_to(cr, j.w - 2, 40); cairo_line_to(cr, j.w - 2, 70);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::amber, 2.5);
+  starPath(cr, j.w - 30, 30, 10, 0.45, 5); fillOutline(cr, pal::gold, 1.5);
+}
+REGISTER("enddrive", enddrive);
+
+// Extra bar (centred at the bottom-left corner) and wildcard bar (bottom-right corner).
+static void slotTray(cairo_t *cr, double x, double y, double w, double h) {
+  rrect(cr, x, y, w, h, 30);
+  fillGradOutline(cr, y, y + h, kFrameTop, kFrameBottom, 3.5);
+}
+static void extrabar(cairo_t *cr, const Job &j) {
+  double ox = j.w / 2, oy = j.h / 2;
+  slotTray(cr, ox - 20, oy - 240, 520, 280);
+  for (double x : {111.0, 255.0, 399.0}) {
+    rrect(cr, ox + x - 72, oy - 125 - 104, 144, 208, 14);
+    fillGradOutline(cr, oy - 229, oy - 21, hex(0x0c0e1c), hex(0x22263e), 2.5);
+  }
+}
+REGISTER("extrabar", extrabar);
+
+static void wildcardbar(cairo_t *cr, const Job &j) {
+  double ox = j.w / 2, oy = j.h / 2;
+  cairo_move_to(cr, ox + 20, oy - 260); cairo_line_to(cr, ox - 420, oy - 260);
+  cairo_curve_to(cr, ox - 470, oy - 260, ox - 490, oy - 220, ox - 490, oy - 180); cairo_line_to(cr, ox - 490, oy + 20);
+  cairo_line_to(cr, ox + 20, oy + 20); cairo_close_path(cr);
+  fillGradOutline(cr, oy - 260, oy, kFrameTop, kFrameBottom, 3.5);
+  cairo_arc(cr, ox - 250, oy + 240, 400, -M_PI / 2 - 0.45, -M_PI / 2 + 0.45);
+  cairo_set_line_width(cr, 6); setc(cr, pal::gold, 0.5); cairo_stroke(cr);
+}
+REGISTER("wildcardbar", wildcardbar);
+
+// ---- loading screen ----
+static void loadbar(cairo_t *cr, const Job &j) {
+  double cx = j.w / 2, cy = j.h / 2;
+  rrect(cr, cx - 222, cy - 46, 444, 92, 30);
+  fillGradOutline(cr, 0, j.h, hex(0x8a5a34), hex(0x5a3a22), 4);
+  rrect(cr, cx - 210, cy - 40, 420, 80, 24);
+  fillGradOutline(cr, 0, j.h, hex(0x0c0e1c), hex(0x22263e), 3);
+}
+REGISTER("loadbar", loadbar);
+
+static void loadfill(cairo_t *cr, const Job &j) {
+  cairo_pattern_t *p = vgrad(0, j.h, hex(0xfff0a0), hex(0xd9801e));
+  cairo_set_source(cr, p);
+  rrect(cr, 2, 4, j.w - 4, j.h - 8, 30);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_rectangle(cr, 0, 10, j.w, 14); setc(cr, {1, 1, 1}, 0.3); cairo_fill(cr);
+}
+REGISTER("loadfill", loadfill);
+
+static void hand(cairo_t *cr, const Job &j) {
+  // a skeleton hand pointing right along the bar
+  double s = j.w / 96.0;
+  cairo_scale(cr, s, s);
+  rrect(cr, 14, 34, 44, 36, 14); fillOutline(cr, pal::bone, 3);
+  rrect(cr, 46, 40, 44, 12, 6); fillOutline(cr, pal::bone, 3);
+  for (int i = 0; i < 3; ++i) { rrect(cr, 42, 52 + i * 7, 18, 8, 4); fillOutline(cr, pal::bone, 2); }
+  rrect(cr, 20, 22, 12, 20, 6); fillOutline(cr, pal::bone, 2.5);
+  rrect(cr, 2, 42, 16, 22, 6); fillOutline(cr, hex(0x6a3f86), 2.5);
+}
+REGISTER("hand", hand);
