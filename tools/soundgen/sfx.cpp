@@ -57,9 +57,9 @@ const std::vector<Recipe>& recipes() {
       {"solitaire/shotgun1.ogg", [] { return boom(0.45, 7000, 87); }},                       // shotgun: sharp bright blast
       {"solitaire/shotgun2.ogg", [] { return cat({{0, boom(0.45, 6000, 88)}, {0.5, knock(1200, 10, 2, 0.08, 89)}}); }},  // shotgun and reload clacks
       {"solitaire/killedzombie.ogg", [] { return cat({{0, growl(0.7, 90, 89)}, {0.4, thud(60, 0.4, 90)}}); }},  // zombie: falling growl, then it drops
-      {"solitaire/bowling1.ogg", [] { return cat({{0, crackle(0.6, 2000, 250, 90)}, {0.55, clink(700, 3, 0.03, 91)}}); }},  // bowling: ball rolls, a few pins fall
-      {"solitaire/bowling2.ogg", [] { return cat({{0, crackle(0.5, 2000, 250, 92)}, {0.45, clink(650, 6, 0.025, 93)}}); }},  // bowling: more pins
-      {"solitaire/bowling3.ogg", [] { return cat({{0, crackle(0.4, 2000, 250, 94)}, {0.35, clink(600, 10, 0.02, 95)}}); }},  // bowling: strike, all pins crash
+      {"solitaire/bowling1.ogg", [] { return cat({{0, thud(80, 0.3, 91)}, {0, crackle(0.6, 2000, 250, 90)}, {0.55, clink(700, 3, 0.03, 91)}}); }},  // bowling: ball drops, rolls, a few pins fall
+      {"solitaire/bowling2.ogg", [] { return cat({{0, thud(80, 0.3, 92)}, {0, crackle(0.5, 2000, 250, 92)}, {0.45, clink(650, 6, 0.025, 93)}}); }},  // bowling: more pins
+      {"solitaire/bowling3.ogg", [] { return cat({{0, thud(80, 0.3, 93)}, {0, crackle(0.4, 2000, 250, 94)}, {0.35, clink(600, 10, 0.02, 95)}}); }},  // bowling: strike, all pins crash
       {"solitaire/baseball.ogg", [] { return cat({{0, knock(1400, 12, 1, 0, 93)}, {0.02, whoosh(3000, 800, 0.5, 94)}}); }},  // bat crack, ball flies off
       {"solitaire/points1.ogg", [] { return bell(2093, 0.25); }},                            // small coin lands: one bright bell
       {"solitaire/points2.ogg", [] { return cat({{0, bell(1568, 0.35)}, {0.02, bell(2349, 0.3)}}); }},  // big coin lands: two-tone bell
