@@ -1,9 +1,73 @@
 // Buttons, popups and coin sprays.
+//
+// Buttons are immediate-mode: a screen or popup calls `button` every frame for every button
+// it shows; the call draws it, tests the pointer and returns what happened. Groups let an
+// open popup switch off the buttons of the screen beneath it. At most one popup is open; the
+// dispatcher `drawpopups` runs it at the end of the screen's frame.
 #pragma once
 
-extern int popupid;
-extern float popupanim;
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+// --- buttons ---
+enum { BUTTON_KINDS = 40 };
+extern Image buttonimage[BUTTON_KINDS + 1];  // 1..40; empty for kinds without a picture
+extern int buttonslot[BUTTON_KINDS + 1];     // font slot of the label
+extern int buttonoffset[BUTTON_KINDS + 1];   // label offset from the button's centre
+extern int activegroup;                      // the group whose buttons react this frame
+
+// The tooltips of the icon buttons (kinds 26..29): hover frames and the button's position.
+extern int tooltipcount[31], tooltipx[31], tooltipy[31];
+// Menu section that holds the tooltip texts (lines 1, 2, 3 and 5 for kinds 26..29).
+enum { TOOLTIP_SECTION = 17 };
+
+// Loads the button pictures of the kind table and the pictures of the popup frames, the
+// options, the help excerpts and the tooltip bubble; the main menu's `loadmenustuff` calls
+// it once at start.
+void loadbuttonimages();
+extern Image popupbigimage, popupsmallimage, popupmediumimage, ninerimage;
+extern Image optionssymbol1image, optionssymbol2image, optionstrackimage, cbimage, himage;
+extern Image symbolbuttonpopupimage;
+// 0 not hovered, 2 hovered, 3 clicked (the click is consumed), 4 the options slider knob
+// held. x, y: the button's centre.
+int button(float x, float y, int kind, int group, const std::string& label);
+void drawtooltips();   // once a frame, after the screen
+void resettooltips();  // the main menu clears the hover counts when it is entered
+
+// Every button drawn is reported, so that tests and tools can find a button by its label.
+struct ButtonReport {
+  int kind = 0;
+  std::string label;
+  float x = 0, y = 0;  // centre
+  int hw = 0, hh = 0;  // half extents of the picture (0 for a kind without one)
+  int group = 0;
+  int result = 0;
+};
+const std::vector<ButtonReport>& buttonsthisframe();  // drawn so far in this frame
+const std::vector<ButtonReport>& buttonslastframe();  // the last finished frame
+
+// --- popups ---
+extern int popupid;      // the open popup, 0 when none
+extern float popupanim;  // 0 none, 1..16 opening / open / closing (whole numbers)
+extern int popupdir;     // 1 opening or open, 2 closing
+extern int popupframes;  // frames since the popup (or the help page) opened
+extern float textalpha;  // fade-in of help page contents
+extern int helppage, helpmanual;
+extern float helppointerx, helppointery;
+extern int musicdrag, sounddrag;
 
 void openpopup(int id);
 void drawpopups();
-void drawtooltips();
+void closepopup();  // plays the fade backwards
+
+// The three popup frames, centred on the screen: the drifting smoke, the panel, the title
+// and (small and medium) the rising sparks; the medium frame also has the flickering lamp.
+enum { FRAME_SMALL = 1, FRAME_MEDIUM = 2, FRAME_BIG = 3 };
+void drawpopupframe(int frame, const std::string& title);
+std::string trimtitle(const std::string& s);  // blanks and control codes off both ends
+
+// The buttons of the 505 help that stay disabled for a level that opened it by itself.
+bool m3helpprevdisabled(int page, int level, int manual);
+bool m3helpnextdisabled(int page, int level, int manual);

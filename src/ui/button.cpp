@@ -1,0 +1,178 @@
+// The one button routine, the button kinds and the tooltips of the icon buttons.
+#include <algorithm>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/images.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+Image buttonimage[BUTTON_KINDS + 1];
+int buttonslot[BUTTON_KINDS + 1];
+int buttonoffset[BUTTON_KINDS + 1];
+int activegroup = 1;
+int tooltipcount[31], tooltipx[31], tooltipy[31];
+
+
+Image popupbigimage, popupsmallimage, popupmediumimage, ninerimage;
+Image optionssymbol1image, optionssymbol2image, optionstrackimage, cbimage, himage;
+Image symbolbuttonpopupimage;
+
+static std::vector<ButtonReport> reports, lastreports;
+
+namespace {
+struct KindEntry {
+  int kind;
+  const char* picture;
+  int slot, offset;
+};
+// Kinds missing here (13..15, 22..24, 33..40) have no picture: never hovered, never drawn.
+const KindEntry kindtable[] = {
+    {1, "data\\ui\\button-md.png", 1, -20},
+    {2, "data\\ui\\button-md2.png", 1, -17},
+    {3, "data\\ui\\button3.png", 1, -20},
+    {4, "data\\ui\\button4.png", 1, -20},
+    {5, "data\\ui\\button5.png", 1, -15},
+    {6, "data\\game/gtbutt1.png", 2, 27},
+    {7, "data\\game/gtbutt2.png", 2, 27},
+    {8, "data\\game/gtbutt3.png", 2, 27},
+    {9, "data\\shop/buybutton.png", 2, -20},
+    {10, "data\\shop/shopbutton.png", 9, -30},
+    {11, "data\\ui\\button-menu.png", 2, -17},
+    {12, "data\\ui\\button-play.png", 9, -30},
+    {16, "data\\ui\\button-exit.png", 1, -15},
+    {17, "data\\ui\\button-settings.png", 1, -20},
+    {18, "data\\ui\\button-exit-popup.png", 1, -15},
+    {19, "data\\game\\brandnewstable-sign.png", 8, -35},
+    {20, "data\\ui\\button20.png", 1, -15},
+    {21, "data\\ui\\button21.png", 1, -15},
+    {25, "data\\ui\\button-tutorial.png", 1, -15},
+    {26, "data\\ui\\button-player.png", 1, -15},
+    {27, "data\\ui\\button-trophy.png", 1, -15},
+    {28, "data\\ui\\button-menu.png", 1, -15},
+    {29, "data\\ui\\button-sticker.png", 1, -20},
+    {30, "data\\game\\button-undo.png", 1, -15},
+    {31, "data\\ui\\pageron.png", 1, -15},
+    {32, "data\\map\\level.png", 1, -15},
+};
+
+bool inkindtable(int kind) {
+  for (const KindEntry& k : kindtable)
+    if (k.kind == kind) return true;
+  return false;
+}
+bool tooltipkind(int kind) { return kind >= 26 && kind <= 29; }
+}  // namespace
+
+void loadbuttonimages() {
+  for (int k = 0; k <= BUTTON_KINDS; k++) {
+    buttonimage[k] = Image();
+    buttonslot[k] = 1;
+    buttonoffset[k] = -15;
+  }
+  for (const KindEntry& k : kindtable) {
+    buttonimage[k.kind] = loadimg(k.picture);
+    buttonslot[k.kind] = k.slot;
+    buttonoffset[k.kind] = k.offset;
+  }
+  popupbigimage = loadimg("data\\ui\\popupbig.png");
+  popupsmallimage = loadimg("data\\ui\\popupsmall.png");
+  popupmediumimage = loadimg("data\\ui\\popupmedium.png");
+  optionssymbol1image = loadimg("data\\ui\\optionssymbol1.png");
+  optionssymbol2image = loadimg("data\\ui\\optionssymbol2.png");
+  optionstrackimage = loadimg("data\\ui\\optionstrack.png");
+  cbimage = loadimg("data\\ui\\cb.png");
+  himage = loadimg("data\\ui\\h.png");
+  symbolbuttonpopupimage = loadimg("data\\ui\\symbolbuttonpopup.png");
+  ninerimage = loadimg("data\\ui/niner.png");
+}
+
+int button(float x, float y, int kind, int group, const std::string& label) {
+  int r, g, b;
+  plat_getcolor(r, g, b);
+  float alpha = plat_getalpha();
+  bool known = kind >= 1 && kind <= BUTTON_KINDS && inkindtable(kind);
+  Image pic = known ? buttonimage[kind] : Image();
+  int hw = pic ? plat_imagewidth(pic) / 2 : 0;
+  int hh = pic ? plat_imageheight(pic) / 2 : 0;
+  float bottom = y + hh - (kind == 19 ? 40 : 0);  // the sign's foot does not click
+
+  // The edges themselves do not count; a kind without a picture has no inside at all.
+  bool hovered = mousex > x - hw && mousex < x + hw && mousey > y - hh && mousey < bottom &&
+                 group == activegroup && fadestate == 1 && pausestate == -1;
+  int result = 0;
+  if (hovered) {
+    buttonhovered = 1;
+    result = 2;
+    if (mousehit1 == 1) {
+      result = 3;
+      mousehit1 = 0;
+      playsfx(13, float(int(x)));
+    }
+    if (popupid == 100 && mousedown1 == 1 && kind == 5) result = 4;
+  }
+
+  if (known) {
+    plat_setscale(1, 1);
+    int c = group == activegroup ? r : int(r * 0.5);
+    plat_setcolor(c, c, c);
+    drawimgculled(pic, x, y);
+    if (!label.empty()) drawtext(label, x - 2, y + buttonoffset[kind], 3, buttonslot[kind]);
+    if (result > 0) {
+      plat_setblend(BLEND_ADD);
+      plat_setalpha(alpha * 0.15f);
+      drawimgculled(pic, x, y);
+      if (!label.empty()) drawtext(label, x - 2, y + buttonoffset[kind], 3, buttonslot[kind]);
+      plat_setblend(BLEND_ALPHA);
+    }
+    plat_setcolor(r, r, r);
+  }
+
+  if (tooltipkind(kind)) {
+    if (result == 2) {
+      tooltipcount[kind]++;
+      tooltipx[kind] = int(x);
+      tooltipy[kind] = int(y);
+    } else {
+      tooltipcount[kind] = 0;
+    }
+  }
+  plat_setalpha(alpha);
+  plat_setscale(1, 1);
+
+  ButtonReport rep;
+  rep.kind = kind;
+  rep.label = label;
+  rep.x = x;
+  rep.y = y;
+  rep.hw = hw;
+  rep.hh = hh;
+  rep.group = group;
+  rep.result = result;
+  reports.push_back(rep);
+  return result;
+}
+
+void drawtooltips() {
+  static const int textline[4] = {1, 2, 3, 5};  // kinds 26..29
+  float a = plat_getalpha();
+  for (int kind = 26; kind <= 29; kind++) {
+    if (tooltipcount[kind] <= 0) continue;
+    plat_setalpha(std::min(1.0f, tooltipcount[kind] * 0.1f) * a);
+    float x = float(tooltipx[kind]), y = float(tooltipy[kind]);
+    bool player = kind == 26;  // the player button sits lower in its bubble
+    drawimg(symbolbuttonpopupimage, x, y - (player ? 39 : 19));
+    drawtext(menutext(TOOLTIP_SECTION, textline[kind - 26]), x, y - (player ? 50 : 30), 3, 1);
+  }
+  plat_setalpha(a);
+  // The tooltips are the last thing of a frame that draws buttons: the frame's list is done.
+  lastreports.swap(reports);
+  reports.clear();
+}
+
+void resettooltips() {
+  for (int k = 0; k <= 30; k++) tooltipcount[k] = tooltipx[k] = tooltipy[k] = 0;
+}
+
+const std::vector<ButtonReport>& buttonsthisframe() { return reports; }
+const std::vector<ButtonReport>& buttonslastframe() { return lastreports; }

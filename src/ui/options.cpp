@@ -1,0 +1,94 @@
+// The options popup: music and sound sliders, three check boxes and the information page.
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/display.h"
+#include "core/images.h"
+#include "core/settings.h"
+#include "text/text.h"
+#include "ui/popupcalls.h"
+#include "ui/ui.h"
+
+namespace {
+// The full-screen box asks for the first of these sizes that the system offers.
+const int fullsizes[5][2] = {{1920, 1080}, {1366, 768}, {1280, 768}, {1440, 900}, {1024, 768}};
+
+int clampvolume(int v) { return std::max(0, std::min(300, v)); }
+
+void slider(float x, float y, const Image& symbol, int volume, int& drag, int otherdrag,
+            int& target) {
+  drawimg(symbol, x - 240, y - 10);
+  drawimg(optionstrackimage, x + 60, y);
+  if (button(x + volume - 92, y, 5, 2, "") == 4 && otherdrag == 0) drag = 1;
+  // The value may pass the track's end for this frame; the next frame clamps it.
+  if (drag == 1) target = mousex - int(x) + 92;
+}
+
+void togglefullscreen() {
+  if (fullscreen == 1) {
+    togglescreensize(0, 0);
+    return;
+  }
+  for (int i = 1; i <= 5; i++)
+    if (plat_modeexists(fullsizes[i - 1][0], fullsizes[i - 1][1])) {
+      togglescreensize(i, 1);
+      return;
+    }
+  // No size is offered: the box does nothing.
+}
+
+void togglepointer() {
+  customcursor = customcursor == 1 ? -1 : 1;
+  plat_showpointer(customcursor == -1);
+}
+
+void togglecoinbounce() { coinbounce = coinbounce != 1 ? 1 : 0; }
+
+// One check box with its label; a click on it runs `act`.
+void checkbox(float bx, float by, int textline, bool on, void (*act)()) {
+  float a = plat_getalpha();
+  drawimg(cbimage, bx, by);
+  drawtext(menutext(7, textline), bx + 65, by - 22, 1, 1);
+  bool hovered = musicdrag == 0 && sounddrag == 0 && mousex > bx - 60 && mousex < bx + 60 &&
+                 mousey > by - 50 && mousey < by + 50;
+  if (hovered) {
+    plat_setblend(BLEND_ADD);
+    drawimg(cbimage, bx, by);
+    plat_setblend(BLEND_ALPHA);
+  }
+  if (on) {
+    drawimg(himage, bx, by - 5);
+    if (hovered) {
+      plat_setblend(BLEND_ADD);
+      plat_setalpha(a * 0.5f);
+      drawimg(himage, bx, by - 5);
+      plat_setalpha(a);
+      plat_setblend(BLEND_ALPHA);
+    }
+  }
+  if (hovered && mousehit1 == 1) {
+    mousehit1 = 0;
+    act();
+  }
+}
+}  // namespace
+
+void popupoptions() {
+  float x = float(halfwidth), y = float(halfheight);
+  drawpopupframe(FRAME_MEDIUM, menutext(7, 1));
+  musicvolume = clampvolume(musicvolume);
+  soundvolume = clampvolume(soundvolume);
+  slider(x, y - 170, optionssymbol2image, musicvolume, musicdrag, sounddrag, musicvolume);
+  slider(x, y - 30, optionssymbol1image, soundvolume, sounddrag, musicdrag, soundvolume);
+  if (mousedown1 == 0) musicdrag = sounddrag = 0;
+
+  checkbox(x - 200, y + 100, 6, fullscreen == 1, togglefullscreen);
+  checkbox(x + 80, y + 100, 9, customcursor == 1, togglepointer);
+  checkbox(x - 200, y + 220, 13, coinbounce == 1, togglecoinbounce);
+
+  if (button(x, y + 330, 3, 2, menutext(7, 12)) == 3) popupid = 101;
+  if (button(x + 386, y - 290, 18, 2, "") == 3 || (key_escape == 1 && popupdir == 1)) {
+    savesettings(0);
+    closepopup();
+  }
+}

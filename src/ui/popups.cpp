@@ -1,0 +1,107 @@
+// The popup mechanism: opening, the fade in and out, the dispatcher and the three frames.
+#include <algorithm>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/images.h"
+#include "core/settings.h"
+#include "effects/effects.h"
+#include "players/players.h"
+#include "text/text.h"
+#include "ui/popupcalls.h"
+#include "ui/ui.h"
+
+int popupid = 0;
+float popupanim = 0;
+int popupdir = 1;
+int popupframes = 0;
+float textalpha = 0;
+int helppage = 1, helpmanual = 0;
+float helppointerx = 0, helppointery = 0;
+int musicdrag = 0, sounddrag = 0;
+
+void openpopup(int id) {
+  plat_flushkeys();
+  if (id == 103) rankplayers();
+  if (id == 99) {
+    // The player may be about to quit: whatever happens next, nothing is lost.
+    if (screenstate > 0 && currentplayer >= 0) saveplayer(currentplayer);
+    savesettings(0);
+  }
+  playsfx(5, float(halfwidth));
+  key_escape = 0;
+  textalpha = 0;
+  popupframes = 0;
+  helppointerx = float(halfwidth + 250);
+  helppointery = float(halfheight + 80);
+  musicdrag = sounddrag = 0;
+  popupanim = 1;
+  popupdir = 1;
+  popupid = id;
+}
+
+void closepopup() { popupdir = 2; }
+
+namespace {
+struct PopupEntry {
+  int id;
+  void (*run)();
+};
+const PopupEntry popuptable[] = {
+    {99, popupexit},           {100, popupoptions},   {101, popupinfo},
+    {102, showhelp_solitaire}, {103, playerlist},     {105, nameentry},
+    {106, deleteplayer},       {107, popupcontinue},  {112, shophelp},
+    {298, popupingame},        {398, nametaken},      {399, popuprestart},
+    {432, popupnewgame},       {502, popupm3moves},   {503, showepisode},
+    {504, popupcoinplan},      {505, popupm3help},    {506, popuproomhelp},
+    {507, drawnomoves},        {508, showalbum},
+};
+}  // namespace
+
+void drawpopups() {
+  float a = plat_getalpha();
+  dimfactor = 1;
+  if (popupanim == 0) popupid = 0;
+  if (popupanim > 0) {
+    if (popupdir == 1) popupanim = std::min(16.0f, popupanim + 1);
+    if (popupdir == 2) popupanim = std::max(0.0f, popupanim - 1);
+    plat_setalpha(a * popupanim * 0.0625f);
+    plat_setcolor(fade, fade, fade);  // the popup itself is not dimmed
+    dimfactor = 1 - popupanim * 0.05f;
+    for (const PopupEntry& p : popuptable)
+      if (p.id == popupid) p.run();
+  }
+  plat_setalpha(a);
+}
+
+std::string trimtitle(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (unsigned char)s[b] <= 32) b++;
+  while (e > b && (unsigned char)s[e - 1] <= 32) e--;
+  return s.substr(b, e - b);
+}
+
+void drawpopupframe(int frame, const std::string& title) {
+  float x = float(halfwidth), y = float(halfheight);
+  float a = plat_getalpha();
+  drawsmoke();
+  if (frame == FRAME_SMALL) {
+    drawimg(popupsmallimage, x + 5, y);
+    drawtext(trimtitle(title), x, y - 183, 3, 9);
+  } else if (frame == FRAME_MEDIUM) {
+    drawimg(popupmediumimage, x, y);
+    drawtext(trimtitle(title), x, y - 385, 3, 9);
+    if (rnd(1, 100) <= 98) drawimg(lamponimage, x + 25, y - 185);  // it flickers
+  } else {
+    drawimg(popupbigimage, x, y);
+    drawtext(trimtitle(title), x, y - 420, 3, 9);
+    return;
+  }
+  if (rnd(1, 40) == 1) {
+    if (frame == FRAME_SMALL)
+      addspark(x + rnd(-300, 300), y + rnd(-300, 500), 1000, 2);
+    else
+      addspark(x + rnd(-400, 400), y + rnd(-200, 500), 1000, 2);
+  }
+  drawsparks(a);
+}
