@@ -89,9 +89,11 @@ static void leaf(cairo_t *cr, const Job &j) {
 REGISTER("leaf", leaf);
 
 static void chainpart(cairo_t *cr, const Job &j) {
+  // one or two links, small enough to stay inside the canvas at any of the six tilts
   cairo_translate(cr, j.w / 2.0, j.h / 2.0);
-  cairo_rotate(cr, (j.num - 3) * 0.3);
-  iconChain(cr, 0, 26.0 * ((j.num % 2) + 1));
+  cairo_rotate(cr, (j.num - 3) * 0.15);
+  cairo_scale(cr, 0.6, 0.6);
+  iconChain(cr, 0, 26.0 * (j.num % 2));
 }
 REGISTER("chainpart", chainpart);
 
@@ -128,7 +130,7 @@ static void cloud(cairo_t *cr, double cx, double cy, double r, Rgb c, double a, 
 }
 
 static void smokecloud(cairo_t *cr, const Job &j) {
-  cloud(cr, j.w / 2.0, j.h / 2.0, j.w / 2.0, hex(0x6a7088), 0.9, (uint32_t)hashStr(j.path));
+  cloud(cr, j.w / 2.0, j.h / 2.0, j.w / 2.0, hex(0x8a90a8), 2.0, (uint32_t)hashStr(j.path));
 }
 REGISTER("smokecloud", smokecloud);
 
