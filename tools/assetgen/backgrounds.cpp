@@ -218,6 +218,30 @@ static void splash(cairo_t *cr, const Job &j) {
 }
 REGISTER("splash", splash);
 
+// The game's title card: a fan of five cards under the name, lit by a lantern glow.
+static void titlecard(cairo_t *cr, const Job &j) {
+  moonSky(cr, j.w, j.h, pal::night, hex(0x0e1022), 21, true);
+  glow(cr, j.w / 2, j.h * 0.62, 520, pal::amber, 0.35, hex(0xf6c46a));
+  const int suits[5] = {2, 1, 4, 3, 1};
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, j.w / 2, j.h * 0.86);
+    cairo_rotate(cr, (i - 2) * 0.22);
+    cairo_translate(cr, 0, -330);
+    softShadow(cr, 6, 14, 120, 170, 0.45);
+    rrect(cr, -110, -160, 220, 320, 22);
+    fillOutline(cr, pal::bone);
+    suitPath(cr, suits[i], 0, 0, 120);
+    setc(cr, suitColour(suits[i]));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  outlinedText(cr, "MARROWDECK", 150, j.w / 2, j.h * 0.22, 1, pal::bone, 8);
+  outlinedText(cr, "a solitaire journey through the land of the restless", 36, j.w / 2,
+               j.h * 0.22 + 80, 1, pal::amber, 3);
+}
+REGISTER("titlecard", titlecard);
+
 // The adventure map: one continuous journey through the ten regions, with a winding path.
 static void map(cairo_t *cr, const Job &j) {
   double seg = j.w / 10.0;
