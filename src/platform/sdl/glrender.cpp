@@ -26,7 +26,6 @@
   X(PFNGLUSEPROGRAMPROC, UseProgram)                          \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)          \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                            \
-  X(PFNGLUNIFORM1FPROC, Uniform1f)                            \
   X(PFNGLUNIFORM2FPROC, Uniform2f)                            \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                          \
   X(PFNGLBINDBUFFERPROC, BindBuffer)                          \
@@ -90,17 +89,18 @@ void main() {
 
 // Textures hold premultiplied alpha. Alpha and additive blending take the tinted texel
 // premultiplied by the draw alpha; solid blending writes the straight colour, opaque.
+// Two programs from this source, so that no fragment pays for a branch.
 const char* kFragment = R"(
 uniform sampler2D utex;
-uniform float usolid;
 VARY_IN vec2 vuv;
 VARY_IN vec4 vcolor;
 void main() {
   vec4 t = TEX(utex, vuv);
-  if (usolid > 0.5)
-    fragcolor = vec4(t.rgb / max(t.a, 1.0 / 255.0) * vcolor.rgb, 1.0);
-  else
-    fragcolor = t * vec4(vcolor.rgb * vcolor.a, vcolor.a);
+#if SOLID
+  fragcolor = vec4(t.rgb / max(t.a, 1.0 / 255.0) * vcolor.rgb, 1.0);
+#else
+  fragcolor = t * vec4(vcolor.rgb * vcolor.a, vcolor.a);
+#endif
 }
 )";
 
@@ -122,6 +122,40 @@ uint32_t compile(GLenum kind, const std::string& src, std::string& error) {
 }
 }  // namespace
 
+uint32_t GlRenderer::link(bool solid, std::string& error) {
+  std::string vs = std::string(core ? kPreludeCoreVert : kPreludeLegacy) + kVertex;
+  std::string fs = std::string(core ? kPreludeCore : kPreludeLegacy) +
+                   (solid ? "#define SOLID 1\n" : "#define SOLID 0\n") + kFragment;
+  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return 0;
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) {
+    gl.DeleteShader(v);
+    return 0;
+  }
+  GLuint p = gl.CreateProgram();
+  gl.AttachShader(p, v);
+  gl.AttachShader(p, f);
+  gl.BindAttribLocation(p, ATTR_POS, "apos");
+  gl.BindAttribLocation(p, ATTR_UV, "auv");
+  gl.BindAttribLocation(p, ATTR_COLOR, "acolor");
+  gl.LinkProgram(p);
+  gl.DeleteShader(v);
+  gl.DeleteShader(f);
+  GLint ok = 0;
+  gl.GetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {0};
+    gl.GetProgramInfoLog(p, sizeof log, nullptr, log);
+    error = std::string("shader link: ") + log;
+    gl.DeleteProgram(p);
+    return 0;
+  }
+  gl.UseProgram(p);
+  gl.Uniform1i(gl.GetUniformLocation(p, "utex"), 0);
+  return p;
+}
+
 bool GlRenderer::init(bool wantcore, std::string& error) {
   core = wantcore;
   std::string missing;
@@ -132,40 +166,14 @@ bool GlRenderer::init(bool wantcore, std::string& error) {
   GLint mt = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mt);
   maxtex = std::max(64, int(mt));
-
-  std::string vs = std::string(core ? kPreludeCoreVert : kPreludeLegacy) + kVertex;
-  std::string fs = std::string(core ? kPreludeCore : kPreludeLegacy) + kFragment;
-  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
-  if (!v) return false;
-  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
-  if (!f) {
-    gl.DeleteShader(v);
-    return false;
+  for (int solid = 0; solid < 2; solid++) {
+    programs[solid] = link(solid == 1, error);
+    if (!programs[solid]) {
+      shutdown();
+      return false;
+    }
+    uvirtual[solid] = gl.GetUniformLocation(programs[solid], "uvirtual");
   }
-  program = gl.CreateProgram();
-  gl.AttachShader(program, v);
-  gl.AttachShader(program, f);
-  gl.BindAttribLocation(program, ATTR_POS, "apos");
-  gl.BindAttribLocation(program, ATTR_UV, "auv");
-  gl.BindAttribLocation(program, ATTR_COLOR, "acolor");
-  gl.LinkProgram(program);
-  gl.DeleteShader(v);
-  gl.DeleteShader(f);
-  GLint ok = 0;
-  gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {0};
-    gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-    error = std::string("shader link: ") + log;
-    gl.DeleteProgram(program);
-    program = 0;
-    return false;
-  }
-  uvirtual = gl.GetUniformLocation(program, "uvirtual");
-  usolid = gl.GetUniformLocation(program, "usolid");
-  utex = gl.GetUniformLocation(program, "utex");
-  gl.UseProgram(program);
-  gl.Uniform1i(utex, 0);
 
   if (core) {
     gl.GenVertexArrays(1, &vao);
@@ -199,12 +207,14 @@ void GlRenderer::bindattributes() {
 }
 
 void GlRenderer::shutdown() {
-  if (!program) return;
-  gl.DeleteBuffers(1, &vbo);
-  gl.DeleteBuffers(1, &ibo);
+  if (vbo) gl.DeleteBuffers(1, &vbo);
+  if (ibo) gl.DeleteBuffers(1, &ibo);
   if (vao) gl.DeleteVertexArrays(1, &vao);
-  gl.DeleteProgram(program);
-  program = vbo = ibo = vao = 0;
+  for (uint32_t& p : programs) {
+    if (p) gl.DeleteProgram(p);
+    p = 0;
+  }
+  vbo = ibo = vao = 0;
   indexquads = 0;
 }
 
@@ -251,8 +261,10 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
   if (batches.empty() || vw <= 0 || vh <= 0 || lb.w <= 0 || lb.h <= 0) return;
 
   glViewport(lb.x, dh - lb.y - lb.h, lb.w, lb.h);
-  gl.UseProgram(program);
-  gl.Uniform2f(uvirtual, float(vw), float(vh));
+  for (int i = 0; i < 2; i++) {
+    gl.UseProgram(programs[i]);
+    gl.Uniform2f(uvirtual[i], float(vw), float(vh));
+  }
   if (core) gl.BindVertexArray(vao);
   gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
   gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(BatchVertex)), verts.data(),
@@ -284,6 +296,7 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
     }
     int mode = (b.blend == 2 || b.blend == 4) ? b.blend : 3;
     if (mode != blend) {
+      if (blend == -1 || (mode == 2) != (blend == 2)) gl.UseProgram(programs[mode == 2]);
       blend = mode;
       if (mode == 2) {
         glDisable(GL_BLEND);
@@ -291,7 +304,6 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, mode == 4 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
       }
-      gl.Uniform1f(usolid, mode == 2 ? 1.0f : 0.0f);
     }
     if (b.clip != clip) {  // the viewport, in output pixels, never outside the letterbox
       clip = b.clip;

@@ -32,8 +32,10 @@ class GlRenderer {
  private:
   bool core = false;
   int maxtex = 2048;
-  uint32_t program = 0, vbo = 0, ibo = 0, vao = 0;
-  int uvirtual = -1, usolid = -1, utex = -1;
+  uint32_t programs[2] = {0, 0};  // blended (alpha, additive), solid
+  int uvirtual[2] = {-1, -1};
+  uint32_t vbo = 0, ibo = 0, vao = 0;
   size_t indexquads = 0;
+  uint32_t link(bool solid, std::string& error);
   void bindattributes();
 };

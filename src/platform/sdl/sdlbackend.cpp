@@ -126,6 +126,17 @@ class SdlBackend : public Backend {
       return false;
     }
     videoup = true;
+    // SDL falls back to an invisible offscreen display when there is no real one; a game
+    // nobody can see is no use, unless that display was asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      fprintf(stderr,
+              "Marrowdeck: no display could be opened (no X11 or Wayland display found). "
+              "Start the game on a desktop, or with --headless.\n");
+      stop();
+      return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
