@@ -9,9 +9,13 @@
 #include "core/options.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
 
-static bool steadymenu() { return screenstate == 0 && fade >= 255 && fadestate == 1; }
+// The menu after its first 20 frames, in which it holds the pointer at the bottom centre.
+static bool steadymenu() {
+  return screenstate == 0 && fade >= 255 && fadestate == 1 && menuframes > 20;
+}
 
 TEST(Suspension, SavesMinimisesAndShowsThePausePanelUntilAClick) {
   harness_boot();

@@ -76,8 +76,8 @@ TEST(Splash, HoldingF3SwitchesOnDebugMode) {
 TEST(Loading, BarPausesThreeTimesAndTheMenuTakesOverAtFrame397) {
   bootwithsplash("");
   harness_until(loading, 20);
-  ASSERT_EQ(loadframes, 0);
-  std::vector<int> progress(1, 0);  // progress after loading frame n
+  ASSERT_EQ(loadframes, 1) << "the loading screen runs on the frame it starts";
+  std::vector<int> progress = {0, loadprogress};  // progress after loading frame n
   while (screenstate == -1 && progress.size() < 500) {
     harness_frames(1);
     progress.push_back(loadprogress);

@@ -3,9 +3,13 @@
 
 #include "core/core.h"
 #include "harness/harness.h"
+#include "menu/menu.h"
 #include "ui/ui.h"
 
-static bool steadymenu() { return screenstate == 0 && fade >= 255 && fadestate == 1; }
+// The menu after its first 20 frames, in which it holds the pointer at the bottom centre.
+static bool steadymenu() {
+  return screenstate == 0 && fade >= 255 && fadestate == 1 && menuframes > 20;
+}
 
 static void boottomenu() {
   harness_boot();
@@ -95,9 +99,9 @@ TEST(Input, ClicksBeforeThePointerIsActiveArriveAsOneClickLater) {
   harness_until(pointeractive, 3000);
   ASSERT_EQ(mouseactive, 1);
   // The first poll with the pointer active sees the two earlier presses as one click.
-  harness_frames(1);
+  pollinput();
   EXPECT_EQ(mousehit1, 1);
-  harness_frames(1);
+  pollinput();
   EXPECT_EQ(mousehit1, 0);
 }
 
