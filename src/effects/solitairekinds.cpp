@@ -1,0 +1,121 @@
+// Kinds of the solitaire tools and obstacles: feathers, leaves, chain and card parts, the
+// cannon, the machete, the chain cutter and the shotgun blast.
+#include <algorithm>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/images.h"
+#include "effects/effectkinds.h"
+
+enum { SND_MACHETE_JUNGLE = 35, SND_CHAIN = 64, SND_CANNON = 67, SND_RAVEN1 = 61 };
+
+// How a falling scrap (feather, leaf, chain part, card part) moves and looks.
+struct Scrap {
+  int hidden;        // frames before it shows (and starts to fall)
+  float spinrange;   // spin = random -200..200 x this when it starts
+  bool randomangle;  // start at a random angle (else 0)
+  float drag;        // velocity factor per frame (vy too when dragy)
+  bool dragy;
+  bool sway;         // sideways sway and the raven's cries
+  bool spindecay;    // the spin approaches 0 by 1 % a frame
+};
+
+static const Scrap feathers = {40, 0.1f, true, 0.95f, true, true, true};
+static const Scrap leaves = {40, 0.1f, true, 0.95f, true, false, true};
+static const Scrap chainparts = {40, 0.03f, false, 0.98f, false, false, false};
+static const Scrap cardparts = {0, 0.03f, false, 0.98f, false, false, false};
+
+static void scrap(int s, const Scrap& k, const Image& img) {
+  if (slowframe()) {
+    freeeffect(s);
+    return;
+  }
+  int age = ++effect_age[s];
+  if (age <= k.hidden) return;
+  if (age == k.hidden + 1) {
+    effect_spin[s] = rnd(-200, 200) * k.spinrange;
+    effect_angle[s] = k.randomangle ? float(rnd(1, 360)) : 0;
+    if (k.sway)
+      for (int i = 0; i < 3; i++)
+        if (rnd(1, 2) == 1) playsfx(SND_RAVEN1 + i, effect_x[s]);
+  }
+  effect_vx[s] *= k.drag;
+  if (k.dragy) effect_vy[s] *= k.drag;
+  effect_vy[s] += 0.3f;
+  effect_x[s] += effect_vx[s];
+  effect_y[s] += effect_vy[s];
+  if (k.sway) effect_x[s] += 3 * sindeg(age * 4.0f + s * 20.0f);
+  if (k.spindecay) effect_spin[s] *= 0.99f;
+  effect_angle[s] += effect_spin[s];
+  if (effect_y[s] > screenheight + 50) {
+    freeeffect(s);
+    return;
+  }
+  setalphaclamped(age * 0.2f);
+  effdraw(img, effect_x[s], effect_y[s], 0, effect_angle[s], 1, 1);
+  setalphaclamped(effalpha);
+}
+
+// The cannon, the machete and the chain cutter grow in, stay and fade out over 70 frames.
+// Returns the scale; sets the alpha.
+static float toolgrow(int s) {
+  int age = effect_age[s];
+  float sc = std::min(1 + age * 0.04f, 1.4f);
+  setalphaclamped(age >= 61 ? effboard * (70 - age) * 0.1f : effboard);
+  return sc;
+}
+
+// 11091: the cannon fires its ball at the ravens.
+static void cannon(int s) {
+  float sc = toolgrow(s);
+  int age = ++effect_age[s];
+  float x = effect_x[s], y = effect_y[s];
+  effdraw(cannonimage, x, y, 0, 0, sc, sc);
+  if (age >= 30 && age <= 37)
+    drawimgframerotscaled(cannonfireimage, x - 50, y - 50, (age - 30) / 2, 4, 0, sc, sc);
+  if (age < 20) effdraw(bombimage[1], x - 12 * sc, y - 30 * sc, 0, 0, sc, sc);
+  else if (age < 30) effdraw(bombimage[2], x - 12 * sc, y - 30 * sc, 0, 0, sc, sc);
+  else
+    effdraw(bombimage[3], x + (-12 - (age - 30) * 10) * sc,
+            y + sc * (-30 - 150 * sindeg((age - 30) * 4.0f)), 0, 0, sc, sc);
+  if (age == 30) playsfx(SND_CANNON, x);
+  setalphaclamped(effalpha);
+  if (age > 69) freeeffect(s);
+}
+
+// 11093 and 11101: the machete and the chain cutter glide to their target and strike.
+static void cutter(int s, bool machete) {
+  glide(s, effect_targetx[s], effect_targety[s], 0.1f);
+  float sc = toolgrow(s);
+  int age = ++effect_age[s];
+  if (age == 42) playsfx(machete ? SND_MACHETE_JUNGLE : SND_CHAIN, effect_x[s]);
+  if (machete) {
+    int k = std::clamp((age - 30) / 5 + 1, 1, 4);
+    effdraw(macheteimage[k], effect_x[s] - 80, effect_y[s] + 34, 0, 0, sc, sc);
+  } else {
+    effdraw(chainbreakerimage[age <= 40 ? 2 : 1], effect_x[s], effect_y[s] + 90, 0, 0, sc, sc);
+  }
+  setalphaclamped(effalpha);
+  if (age > 69) freeeffect(s);
+}
+
+// 41000: the shotgun blast, four frames.
+static void shotgunblast(int s) {
+  int age = ++effect_age[s];
+  setalphaclamped(1);
+  drawimgframerotscaled(shotgunimage, effect_x[s], effect_y[s], age - 1, 4, 0, 1, 1);
+  setalphaclamped(effalpha);
+  if (age > 4) freeeffect(s);
+}
+
+void runsolitaire(int s) {
+  int t = effect_type[s];
+  if (t == 11090) scrap(s, feathers, featherimage[s % 5 + 1]);
+  else if (t == 11091) cannon(s);
+  else if (t == 11092) scrap(s, leaves, jungleimage[s % 5 + 1]);
+  else if (t == 11093) cutter(s, true);
+  else if (t <= 11100) scrap(s, chainparts, numberedimage(chainpartimage, 6, t - 11093));
+  else if (t == 11101) cutter(s, false);
+  else if (t == 41000) shotgunblast(s);
+  else scrap(s, cardparts, numberedimage(cardpartimage, 4, t - 41009));
+}

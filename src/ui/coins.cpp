@@ -1,0 +1,63 @@
+// Coin reward sprays.
+#include "ui/coins.h"
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/settings.h"
+#include "effects/effects.h"
+#include "players/players.h"
+
+enum { SND_POINTS1 = 94, SND_POINTS2 = 95 };
+
+static const int piecevalues[] = {50, 25, 20, 10, 5, 3, 2, 1};
+
+static bool onscreen(float x, float y) {
+  return x > 0 && x < screenwidth && y > 0 && y < screenheight;
+}
+
+static void bookcoins(int value, int kind) {
+  if (kind == 1) levelcoins += value;
+  if (kind == 2 && currentplayer >= 0 && currentplayer < 17) player_coins[currentplayer] += value;
+}
+
+void coinpiece(int value, float x, float y, int kind) {
+  if (!onscreen(x, y)) return;
+  bookcoins(value, kind);
+  spawneffect(x, y, 42000 + value, 0.05f * rnd(-150, 150), 0.05f * rnd(-100, -50));
+  if (value >= 10) {
+    // A ring of sparkles that expands outwards.
+    int n = value < 25 ? value : 25;
+    for (int i = 1; i <= n; i++) {
+      int a = i * (360 / n);
+      float dx = 50 * cosdeg(float(a)), dy = 50 * sindeg(float(a));
+      spawneffect(x + dx, y + dy, 157, 0.1f * dx, 0.1f * dy);
+    }
+  }
+  if (coinbounce == -1) playsfxvol(value < 10 ? SND_POINTS1 : SND_POINTS2, x, 0.7f);
+}
+
+int coinsplit(int amount, int (&pieces)[COINSPRAY_MAXPIECES], int& rest) {
+  int count = 0;
+  rest = amount;
+  while (count < COINSPRAY_MAXPIECES) {
+    int piece = 0;  // no value fits an amount of 0 or less
+    for (int v : piecevalues)
+      if (v <= rest) {
+        piece = v;
+        break;
+      }
+    pieces[count++] = piece;
+    rest -= piece;
+    if (rest <= 0) break;
+  }
+  return count;
+}
+
+void coinspray(int amount, float x, float y, int kind) {
+  int pieces[COINSPRAY_MAXPIECES], rest;
+  int count = coinsplit(amount, pieces, rest);
+  for (int i = 0; i < count; i++) coinpiece(pieces[i], x, y, kind);
+  // A very large amount does not fit into the pieces shown: what is left over is booked
+  // with the last piece, so that no earned coin is lost.
+  if (rest > 0 && onscreen(x, y)) bookcoins(rest, kind);
+}
