@@ -135,10 +135,16 @@ void texlayout_pagepixels(const PlatImage& img, const TexLayout& lay, int page,
 
 // ---- batcher ------------------------------------------------------------------------------
 
-uint32_t batch_packcolor(int r, int g, int b, float alpha) {
-  uint32_t a = uint32_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
-  return uint32_t(std::clamp(r, 0, 255)) | uint32_t(std::clamp(g, 0, 255)) << 8 |
-         uint32_t(std::clamp(b, 0, 255)) << 16 | a << 24;
+int batch_blendgroup(int blend) { return blend == 2 ? 2 : 3; }
+
+uint32_t batch_packcolor(int r, int g, int b, float alpha, int blend) {
+  r = std::clamp(r, 0, 255), g = std::clamp(g, 0, 255), b = std::clamp(b, 0, 255);
+  if (blend == 2) return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | 255u << 24;
+  float a = std::clamp(alpha, 0.0f, 1.0f);
+  uint32_t pr = uint32_t(std::lround(r * a)), pg = uint32_t(std::lround(g * a));
+  uint32_t pb = uint32_t(std::lround(b * a));
+  uint32_t pa = blend == 4 ? 0u : uint32_t(std::lround(a * 255.0f));
+  return pr | pg << 8 | pb << 16 | pa << 24;
 }
 
 void SpriteBatcher::clear() {
@@ -159,7 +165,8 @@ void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const 
   // clockwise on a y-down screen, then move to (x, y).
   const float m[6] = {c * st.sx, -s * st.sy, s * st.sx, c * st.sy, x, y};
   const BatchClip clip{st.vx, st.vy, st.vw, st.vh};
-  const uint32_t rgba = batch_packcolor(st.r, st.g, st.b, st.alpha);
+  const uint32_t rgba = batch_packcolor(st.r, st.g, st.b, st.alpha, st.blend);
+  const int group = batch_blendgroup(st.blend);
   const float ox = sx + hx, oy = sy + hy;
   const float ex = sx + sw, ey = sy + sh;
 
@@ -190,7 +197,7 @@ void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const 
       float iw = 1.0f / p.w, ih = 1.0f / p.h;
       float u0 = (b.px + ax - lay.xcut[i]) * iw, u1 = (b.px + bx - lay.xcut[i]) * iw;
       float v0 = (b.py + ay - lay.ycut[j]) * ih, v1 = (b.py + by - lay.ycut[j]) * ih;
-      quad(pagetex[b.page], st.blend, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u1,
+      quad(pagetex[b.page], group, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u1,
            v1, rgba);
     }
   }

@@ -70,7 +70,7 @@ void texlayout_pagepixels(const PlatImage& img, const TexLayout& lay, int page,
 struct BatchVertex {
   float x, y;    // virtual pixels
   float u, v;    // page texture coordinates, 0..1
-  uint32_t rgba;  // tint and alpha, bytes R, G, B, A in memory
+  uint32_t rgba;  // bytes R, G, B, A in memory, see batch_packcolor
 };
 
 struct BatchClip {
@@ -81,9 +81,13 @@ struct BatchClip {
   bool operator!=(const BatchClip& o) const { return !(*this == o); }
 };
 
+// Alpha and additive quads share batches: both blend as premultiplied colour over the
+// screen (one, one minus source alpha), and an additive quad simply carries alpha 0 in its
+// vertex colour, so that the screen behind it is kept whole. Only solid quads, which blend
+// nothing, need batches of their own.
 struct Batch {
   uint32_t tex = 0;   // the backend's texture name
-  int blend = 3;      // BLEND_SOLID / BLEND_ALPHA / BLEND_ADD
+  int blend = 3;      // BLEND_SOLID, or BLEND_ALPHA for alpha and additive quads
   BatchClip clip;
   uint32_t first = 0, count = 0;  // quads
 };
@@ -109,4 +113,8 @@ class SpriteBatcher {
   std::vector<Batch> list;
 };
 
-uint32_t batch_packcolor(int r, int g, int b, float alpha);
+// The vertex colour of a quad: for alpha blending the tint premultiplied by the alpha, and
+// the alpha; for additive blending the same with alpha 0; for solid the tint, opaque.
+uint32_t batch_packcolor(int r, int g, int b, float alpha, int blend);
+// The batch a blend mode draws in: BLEND_SOLID or BLEND_ALPHA (unknown modes blend alpha).
+int batch_blendgroup(int blend);

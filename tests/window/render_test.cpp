@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/batch.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -206,23 +207,30 @@ TEST(Batcher, QuadPlacesTheHandleAndRotatesClockwise) {
   EXPECT_NEAR(v[1].u, 101.0f / 102, 1e-6);
 }
 
-TEST(Batcher, TintAndAlphaArePackedIntoTheVertices) {
+TEST(Batcher, TintAndAlphaArePackedIntoTheVerticesByBlendMode) {
   PlatImage img = picture(8, 8);
   TexLayout lay = texlayout_make(img, 64);
   uint32_t tex = 1;
-  SpriteBatcher b;
-  DrawState st = state();
-  st.r = 255, st.g = 128, st.b = 0, st.alpha = 0.5f;
-  b.sprite(lay, &tex, st, 0, 0, 8, 8, 10, 10, 0, 0);
-  ASSERT_EQ(b.quads(), 1u);
-  const uint8_t* c = reinterpret_cast<const uint8_t*>(&b.vertices()[0].rgba);
-  EXPECT_EQ(c[0], 255);
-  EXPECT_EQ(c[1], 128);
-  EXPECT_EQ(c[2], 0);
-  EXPECT_EQ(c[3], 128);
+  struct Case {
+    int blend;
+    uint8_t want[4];
+  } cases[] = {
+      {BLEND_ALPHA, {128, 64, 0, 128}},  // premultiplied by the alpha
+      {BLEND_ADD, {128, 64, 0, 0}},      // and alpha 0: the screen behind stays whole
+      {BLEND_SOLID, {255, 128, 0, 255}},  // straight and opaque
+  };
+  for (const Case& c : cases) {
+    SpriteBatcher b;
+    DrawState st = state(c.blend);
+    st.r = 300, st.g = 128, st.b = -4, st.alpha = 0.5f;  // out of range is clamped
+    b.sprite(lay, &tex, st, 0, 0, 8, 8, 10, 10, 0, 0);
+    ASSERT_EQ(b.quads(), 1u);
+    const uint8_t* got = reinterpret_cast<const uint8_t*>(&b.vertices()[0].rgba);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(got[k], c.want[k]) << "blend " << c.blend << " byte " << k;
+  }
 }
 
-TEST(Batcher, NewBatchOnTextureBlendOrViewportChangeOnly) {
+TEST(Batcher, NewBatchOnTextureSolidBlendOrViewportChangeOnly) {
   PlatImage img = picture(8, 8);
   TexLayout lay = texlayout_make(img, 64);
   uint32_t t1 = 1, t2 = 2;
@@ -230,20 +238,23 @@ TEST(Batcher, NewBatchOnTextureBlendOrViewportChangeOnly) {
   DrawState st = state();
   auto draw = [&](uint32_t* t) { b.sprite(lay, t, st, 0, 0, 8, 8, 100, 100, 4, 4); };
   draw(&t1);
-  st.r = 10, st.rot = 33, st.sx = 3;  // tint, rotation and scale do not break a batch
+  st.r = 10, st.rot = 33, st.sx = 3, st.alpha = 0.2f;  // none of these breaks a batch
+  draw(&t1);
+  st.blend = BLEND_ADD;  // nor does additive after alpha
   draw(&t1);
   draw(&t2);  // texture
-  st.blend = 4;
-  draw(&t2);  // blend
+  st.blend = BLEND_SOLID;
+  draw(&t2);  // solid
   st.vx = 50, st.vw = 500;
   draw(&t2);  // viewport
   draw(&t2);
   ASSERT_EQ(b.batches().size(), 4u);
-  EXPECT_EQ(b.batches()[0].count, 2u);
+  EXPECT_EQ(b.batches()[0].count, 3u);
   EXPECT_EQ(b.batches()[1].count, 1u);
   EXPECT_EQ(b.batches()[2].count, 1u);
+  EXPECT_EQ(b.batches()[2].blend, BLEND_SOLID);
   EXPECT_EQ(b.batches()[3].count, 2u);
-  EXPECT_EQ(b.batches()[3].first, 4u);
+  EXPECT_EQ(b.batches()[3].first, 5u);
   EXPECT_EQ(b.batches()[3].clip.x, 50);
   b.clear();
   EXPECT_EQ(b.quads(), 0u);

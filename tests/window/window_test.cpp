@@ -224,6 +224,7 @@ TEST_F(Window, DrawsTheTestPictureInEveryDrawingState) {
   EXPECT_EQ(plat_flip(true), "");
 
   Shot s = screenshot("window.png");
+  printf("screenshot: %s/window.png\n", kDir.c_str());
   ASSERT_EQ(s.w, 1200);
   ASSERT_EQ(s.h, 674);
 

@@ -87,8 +87,9 @@ void main() {
 }
 )";
 
-// Textures hold premultiplied alpha. Alpha and additive blending take the tinted texel
-// premultiplied by the draw alpha; solid blending writes the straight colour, opaque.
+// Textures hold premultiplied alpha. Blended quads take the texel times their vertex colour
+// (already premultiplied, alpha 0 for additive quads); solid quads write the straight
+// colour, opaque.
 // Two programs from this source, so that no fragment pays for a branch.
 const char* kFragment = R"(
 uniform sampler2D utex;
@@ -99,7 +100,7 @@ void main() {
 #if SOLID
   fragcolor = vec4(t.rgb / max(t.a, 1.0 / 255.0) * vcolor.rgb, 1.0);
 #else
-  fragcolor = t * vec4(vcolor.rgb * vcolor.a, vcolor.a);
+  fragcolor = t * vcolor;
 #endif
 }
 )";
@@ -294,15 +295,15 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
       tex = b.tex;
       glBindTexture(GL_TEXTURE_2D, tex);
     }
-    int mode = (b.blend == 2 || b.blend == 4) ? b.blend : 3;
+    int mode = batch_blendgroup(b.blend);
     if (mode != blend) {
-      if (blend == -1 || (mode == 2) != (blend == 2)) gl.UseProgram(programs[mode == 2]);
       blend = mode;
+      gl.UseProgram(programs[mode == 2]);
       if (mode == 2) {
         glDisable(GL_BLEND);
       } else {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, mode == 4 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // alpha, and additive with alpha 0
       }
     }
     if (b.clip != clip) {  // the viewport, in output pixels, never outside the letterbox
