@@ -469,12 +469,14 @@ TEST_F(Window, TimerWaitsForItsNextTick) {
   EXPECT_GT(b, a);
   EXPECT_GT(c, b);
   EXPECT_GE(plat_millisecs() - m0, (c - a - 1) * 10);
-  // A late frame does not wait again: the ticks it missed let the next wait return at once.
-  SDL_Delay(50);
+  // A late frame does not wait again: a tick it missed lets the next wait return at once
+  // instead of half a second later.
+  int slow = plat_createtimer(2);
+  EXPECT_EQ(slow, t + 1);
+  SDL_Delay(600);
   int64_t m1 = plat_millisecs();
-  plat_waittimer(t);
-  EXPECT_LT(plat_millisecs() - m1, 5);
-  EXPECT_EQ(plat_createtimer(50), t + 1);
+  plat_waittimer(slow);
+  EXPECT_LT(plat_millisecs() - m1, 300);
   EXPECT_EQ(plat_timerticks(999), 0);
 }
 
