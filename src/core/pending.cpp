@@ -1,6 +1,8 @@
 // Placeholders for routines of subsystems that are not written yet. Each is weak: the real
 // routine, once its subsystem defines it, replaces the placeholder at link time. Remove an
-// entry here when its subsystem lands.
+// entry here when its subsystem lands. Only plain data and routines may be placeholders: a
+// weak object with a constructor (a string, an Image) would be constructed and destroyed a
+// second time over the real one.
 #include <string>
 
 #include "audio/audio.h"
@@ -27,16 +29,6 @@ static void enterscreen(int state) {
   startfadein();
 }
 
-// widgets
-PENDING int popupid = 0;
-PENDING float popupanim = 0;
-PENDING void openpopup(int id) { popupid = id; }
-PENDING void drawpopups() {}
-PENDING void drawtooltips() {}
-// effects
-PENDING void draweff() {}
-PENDING void drawsparks(float) {}
-PENDING void clearglowworms() {}
 // screens
 PENDING int curlevel = 0;
 PENDING int leveldone = 0;
@@ -46,7 +38,6 @@ PENDING void instgame() { enterscreen(12); }
 PENDING void showgame() {}
 PENDING void loadm3graphics() {}
 PENDING void loadbossgraphics() {}
-PENDING void loadeffects() {}
 PENDING void loadmapstuff() {}
 PENDING void instadventuremap() { enterscreen(13); }
 PENDING void showadventuremap() {}

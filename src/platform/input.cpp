@@ -47,15 +47,19 @@ int plat_keybyname(const std::string& name) {
   return PK_NONE;
 }
 
+// Every event is recorded, even one that changes nothing here (a key let go after the game
+// flushed the keyboard), so that a recording is the session as it happened.
 void input_key(int key, bool down) {
-  if (key <= 0 || key >= PK_COUNT || in.held[key] == down) return;
+  if (key <= 0 || key >= PK_COUNT) return;
   record(std::string(down ? "keydown " : "keyup ") + keynames[key]);
+  if (in.held[key] == down) return;
   in.held[key] = down;
   if (down) in.hits[key]++;
 }
 void input_mousebutton(int b, bool down) {
-  if (b < 1 || b > 2 || in.button[b] == down) return;
+  if (b < 1 || b > 2) return;
   record((down ? "down " : "up ") + std::to_string(b));
+  if (in.button[b] == down) return;
   in.button[b] = down;
   if (down) in.buttonhits[b]++;
 }

@@ -28,10 +28,6 @@ bool plat_init(const PlatConfig& cfg) {
     delete g_backend;
   }
   g_backend = cfg.headless ? make_headlessbackend() : make_sdlbackend();
-  if (!g_backend) {
-    fprintf(stderr, "marrowdeck: this build has no window backend; try --headless\n");
-    return false;
-  }
   if (!g_backend->start()) {
     delete g_backend;
     g_backend = nullptr;
@@ -47,9 +43,6 @@ void plat_shutdown() {
   g_backend = nullptr;
 }
 
-// Until the window backend is linked in, only --headless runs.
-__attribute__((weak)) Backend* make_sdlbackend() { return nullptr; }
-
 bool plat_isheadless() { return config.headless; }
 const PlatConfig& plat_config() { return config; }
 
@@ -60,17 +53,16 @@ int plat_desktopwidth() { return g_backend->desktopwidth(); }
 int plat_desktopheight() { return g_backend->desktopheight(); }
 bool plat_modeexists(int w, int h) { return g_backend->modeexists(w, h); }
 
+// Opening a display starts it with a drawing area of its own size, until the game sets
+// another virtual resolution.
 static int openedw = 0, openedh = 0;
-bool plat_openwindow(int w, int h) {
-  openedw = w;
-  openedh = h;
-  return g_backend->openwindow(w, h);
+static bool opened(bool ok, int w, int h) {
+  openedw = g_virtualw = w;
+  openedh = g_virtualh = h;
+  return ok;
 }
-bool plat_openfullscreen(int w, int h) {
-  openedw = w;
-  openedh = h;
-  return g_backend->openfullscreen(w, h);
-}
+bool plat_openwindow(int w, int h) { return opened(g_backend->openwindow(w, h), w, h); }
+bool plat_openfullscreen(int w, int h) { return opened(g_backend->openfullscreen(w, h), w, h); }
 int plat_windowwidth() { return openedw; }
 int plat_windowheight() { return openedh; }
 

@@ -5,11 +5,9 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "text/text.h"
+#include "effects/effects.h"
 #include "ui/ui.h"
 
-// The glow worms of the effect pool make the sparkles around a fresh letter.
-int addglowworm(float x, float y, int timermax, int kind);
-__attribute__((weak)) int addglowworm(float, float, int, int) { return 101; }
 
 Image efftextimage[3];
 Image bignumbers;

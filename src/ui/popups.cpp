@@ -12,7 +12,7 @@
 #include "ui/ui.h"
 
 int popupid = 0;
-float popupanim = 0;
+int popupanim = 0;
 int popupdir = 1;
 int popupframes = 0;
 float textalpha = 0;
@@ -63,8 +63,8 @@ void drawpopups() {
   dimfactor = 1;
   if (popupanim == 0) popupid = 0;
   if (popupanim > 0) {
-    if (popupdir == 1) popupanim = std::min(16.0f, popupanim + 1);
-    if (popupdir == 2) popupanim = std::max(0.0f, popupanim - 1);
+    if (popupdir == 1) popupanim = std::min(16, popupanim + 1);
+    if (popupdir == 2) popupanim = std::max(0, popupanim - 1);
     plat_setalpha(a * popupanim * 0.0625f);
     plat_setcolor(fade, fade, fade);  // the popup itself is not dimmed
     dimfactor = 1 - popupanim * 0.05f;

@@ -50,7 +50,7 @@ const std::vector<ButtonReport>& buttonslastframe();  // the last finished frame
 
 // --- popups ---
 extern int popupid;      // the open popup, 0 when none
-extern float popupanim;  // 0 none, 1..16 opening / open / closing (whole numbers)
+extern int popupanim;  // 0 none, 1..16 opening / open / closing (whole numbers)
 extern int popupdir;     // 1 opening or open, 2 closing
 extern int popupframes;  // frames since the popup (or the help page) opened
 extern float textalpha;  // fade-in of help page contents

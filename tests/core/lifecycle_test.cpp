@@ -56,9 +56,16 @@ TEST(Suspension, SecondSuspendEventWhilePausedIsHandledOnce) {
   EXPECT_EQ(harness_readfile(harness_userdir() + "/settings.txt"), first);
 }
 
-static int rungame(const std::vector<std::string>& args) {
+// Runs the game binary; `nodisplay` takes the display away from it first.
+static int rungame(const std::vector<std::string>& args, bool nodisplay = false,
+                   const std::string& errfile = "/dev/null") {
   pid_t pid = fork();
   if (pid == 0) {
+    if (nodisplay) {
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+    }
+    freopen(errfile.c_str(), "w", stderr);
     std::vector<char*> argv;
     std::string bin = MD_GAME_BINARY;
     argv.push_back(&bin[0]);
@@ -87,6 +94,20 @@ TEST(Instance, GameRunsHeadlessForTheAskedFramesAndExitsCleanly) {
                      harness_datadir()}),
             0);
   EXPECT_EQ(plat_fileexists(user + "/settings.txt"), 1);
+}
+
+TEST(Instance, NoDisplayEndsWithAMessageNotACrash) {
+  std::string dir = harness_tempdir();
+  int code = rungame({"--user", dir + "/u", "--data", harness_datadir(), "--frames", "5"}, true,
+                     dir + "/err.txt");
+  EXPECT_GT(code, 0) << "a clean non-zero exit, not a signal";
+  EXPECT_NE(harness_readfile(dir + "/err.txt").find("display"), std::string::npos)
+      << harness_readfile(dir + "/err.txt");
+  // Headless needs no display at all.
+  EXPECT_EQ(rungame({"--headless", "--user", dir + "/h", "--data", harness_datadir(),
+                     "--frames", "5"},
+                    true),
+            0);
 }
 
 TEST(CommandLine, BadOptionsAreRefused) {
