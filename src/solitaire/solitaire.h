@@ -5,5 +5,6 @@ extern int curlevel, leveldone;
 extern int leveltype[201];
 
 void loadlevels();
+void choosemusic();  // the level screen's piece for `curlevel`
 void instgame();
 void showgame();

@@ -1,6 +1,7 @@
 // Music: the cued start, the volume ramp and floor, the menu and map sharing their piece,
 // suspension, a piece played once, and a missing piece.
 #include "audiotest.h"
+#include "solitaire/solitaire.h"
 
 static float musicvol() { return audio_channelstate(musicchannel).volume; }
 
@@ -129,4 +130,21 @@ TEST(Music, MissingPieceIsLoggedAndSilent) {
   updateaudio();
   EXPECT_FALSE(plat_channelplaying(musicchannel));
   stopmusic();
+}
+
+TEST(Music, LevelScreenPiecesFollowTheMapPoint) {
+  audioboot();
+  struct {
+    int level, type;
+    const char* piece;
+  } cases[] = {{7, 1, "ingame3.ogg"}, {10, 2, "ingame1.ogg"}, {14, 1, "ingame5.ogg"},
+               {20, 3, "adventure.ogg"}, {33, 4, "story.ogg"}};
+  for (auto& c : cases) {
+    curlevel = c.level;
+    leveltype[c.level] = c.type;
+    choosemusic();
+    EXPECT_EQ(musicname, c.piece) << "level " << c.level;
+    ASSERT_FALSE(recordsof(AE_CUE).empty());
+    EXPECT_EQ(recordsof(AE_CUE).back().path, std::string("data\\music\\") + c.piece);
+  }
 }
