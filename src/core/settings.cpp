@@ -24,6 +24,21 @@ static int* const settingvalues[9] = {&fullscreen,   &screenmode, &musicvolume,
                                       &reserved7,    &coinbounce, &reserved9};
 static const int settingdefaults[9] = {1, 1, 200, 280, -1, 1, 1, 1, -1};
 
+// A save cut off by a crash or power loss leaves its temporary file ("players3.ppp.tmp812")
+// beside the intact old file; nothing else ever uses it.
+static void removestalesaves() {
+  for (const std::string& name : plat_listfolder(userpath)) {
+    size_t t = name.rfind(".tmp");
+    if (t == std::string::npos || t + 4 >= name.size()) continue;
+    if (name.find_first_not_of("0123456789", t + 4) != std::string::npos) continue;
+    std::string base = name.substr(0, t);
+    bool ours = base == "settings.txt" ||
+                (base.size() > 11 && base.compare(0, 7, "players") == 0 &&
+                 base.compare(base.size() - 4, 4, ".ppp") == 0);
+    if (ours) plat_removefile(userpath + name);
+  }
+}
+
 void makepath() {
   firstrun = 0;
   const std::string& override = launch.platform.userdir;
@@ -34,6 +49,7 @@ void makepath() {
       writelog("i", "cannot create " + userpath + ", playing without saving");
     firstrun = 1;
   }
+  removestalesaves();
   writelog("Userpath", userpath);
   printf("Userpath: %s\n", userpath.c_str());
   fflush(stdout);

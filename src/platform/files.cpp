@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -190,3 +191,15 @@ bool plat_readfile(const std::string& path, std::string& out) {
   plat_close(f);
   return true;
 }
+
+std::vector<std::string> plat_listfolder(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = opendir(plat_resolvepath(path).c_str());
+  if (!d) return names;
+  while (dirent* e = readdir(d))
+    if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+  closedir(d);
+  return names;
+}
+
+bool plat_removefile(const std::string& path) { return unlink(plat_resolvepath(path).c_str()) == 0; }

@@ -185,6 +185,8 @@ bool plat_createdir(const std::string& path);       // with its parents
 // renamed over the old one. False (old file kept) on any failure.
 bool plat_writefileatomic(const std::string& path, const std::string& bytes);
 bool plat_readfile(const std::string& path, std::string& out);
+std::vector<std::string> plat_listfolder(const std::string& path);  // names, no "." or ".."
+bool plat_removefile(const std::string& path);
 
 // ---------------------------------------------------------------------------------------
 // System services

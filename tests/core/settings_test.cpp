@@ -7,6 +7,7 @@
 #include "core/display.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "platform/platform.h"
 
 static const char* kDefaults = "1\r\n1\r\n200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n";
 
@@ -95,4 +96,17 @@ TEST(Settings, LevelTimeCountsWholeSecondsWhileTheLevelRuns) {
     harness_frames(1);
   }
   EXPECT_EQ(player_leveltime[2], 3);
+}
+
+TEST(Settings, TemporaryFilesOfCutOffSavesAreRemovedAtStart) {
+  HarnessOptions opt;
+  opt.userdir = harness_tempdir() + "/user";
+  for (const char* name : {"players3.ppp.tmp812", "settings.txt.tmp9", "notes.tmp1",
+                           "players3.ppp.tmpx"})
+    harness_writefile(opt.userdir + "/" + name, "half a save");
+  harness_boot(opt);
+  EXPECT_EQ(plat_fileexists(opt.userdir + "/players3.ppp.tmp812"), 0);
+  EXPECT_EQ(plat_fileexists(opt.userdir + "/settings.txt.tmp9"), 0);
+  EXPECT_EQ(plat_fileexists(opt.userdir + "/notes.tmp1"), 1) << "not one of ours";
+  EXPECT_EQ(plat_fileexists(opt.userdir + "/players3.ppp.tmpx"), 1) << "not our pattern";
 }
