@@ -97,6 +97,7 @@ extern int playerorder[16];
 extern int previousplayer, entryfromplay, nameduplicate;
 
 void rankplayers();
+void openpopupfully(int id);  // a popup shown at once, without its fade-in
 int shownplayers();          // rows the player list shows
 bool newplayerenabled();     // the list's "new" button
 bool deleteplayerenabled();  // the list's "delete" button

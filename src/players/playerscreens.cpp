@@ -1,15 +1,7 @@
 // What the player screens do: the ranked list (popup 103), the name entry (105), the delete
 // confirmation (106) and the notice that a name is taken (398). These routines hold the
-// decisions and the changes to the records and the settings; the popups call them from their
-// buttons and keys.
-//
-// TODO(player popups): playerlist(), nameentry(), deleteplayer() and nametaken() draw the four
-// popups with the popup frame and the buttons of the widget routines, which do not exist yet.
-// Each is a thin layer over the routines below: the list draws shownplayers() rows from
-// playerorder, disables "new" unless newplayerenabled() and "delete" unless
-// deleteplayerenabled(); the name entry calls nameentryinput() every frame, acceptname()
-// after a passing checkname() on OK, cancelname() on the close cross or Escape; the delete
-// confirmation and the name-taken notice call deleteactiveplayer() on their button.
+// decisions and the changes to the records and the settings; the popups (playerpopups.cpp)
+// call them from their buttons and keys.
 #include "core/core.h"
 #include "core/settings.h"
 #include "platform/platform.h"
@@ -23,19 +15,6 @@ namespace {
 
 bool isslot(int p) { return p >= 1 && p <= maxplayers; }
 bool hasname(int p) { return !player_name[p].empty(); }
-
-// Opens a player popup fully open at once (the list after a cancel or a delete).
-void openfully(int id) {
-  openpopup(id);
-  popupanim = 16;
-}
-
-// The popup closes; the widget routines' closing animation takes over this step once they
-// exist.
-void closeplayerpopup() {
-  popupid = 0;
-  popupanim = 0;
-}
 
 // The slot a new profile takes: the first of 1..12 with an empty name, 0 when none.
 int freeslot() {
@@ -52,6 +31,12 @@ void preparenewslot(int s) {
 }
 
 }  // namespace
+
+// The player popups lead from one to the next without a new fade-in.
+void openpopupfully(int id) {
+  openpopup(id);
+  popupanim = 16;
+}
 
 void rankplayers() {
   for (int i = 1; i <= maxplayers; i++) {
@@ -90,7 +75,7 @@ void selectplayer(int slot) {
 
 void leaveplayerlist() {
   savesettings(0);
-  closeplayerpopup();
+  closepopup();
 }
 
 int newplayer() {
@@ -100,7 +85,7 @@ int newplayer() {
   previousplayer = currentplayer;
   currentplayer = s;
   preparenewslot(s);
-  openfully(105);
+  openpopupfully(105);
   return s;
 }
 
@@ -110,7 +95,6 @@ int newplayer() {
 void createfirstplayer() {
   int s = freeslot();
   if (s == 0) {
-    rankplayers();
     openpopup(103);
     return;
   }
@@ -183,13 +167,12 @@ void cancelname() {
   if (entryfromplay == 1) {
     currentplayer = previousplayer = -1;
     entryfromplay = 0;
-    closeplayerpopup();
+    closepopup();
     return;
   }
   currentplayer = previousplayer;
   savesettings(0);
-  rankplayers();
-  openfully(103);
+  openpopupfully(103);
 }
 
 void deleteactiveplayer() {
@@ -201,10 +184,9 @@ void deleteactiveplayer() {
   for (int s = 1; s <= maxplayers && currentplayer == -1; s++)
     if (hasname(s)) currentplayer = s;
   if (currentplayer != -1) {
-    rankplayers();
-    openfully(103);
+    openpopupfully(103);
   } else {
-    closeplayerpopup();
+    closepopup();
   }
   savesettings(0);
 }

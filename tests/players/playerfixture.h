@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "players/playerlayout.h"
 #include "players/players.h"
+#include "ui/ui.h"
 
 extern int gamestat, levelscore, levelcoins;
 
@@ -32,6 +33,8 @@ class Players : public ::testing::Test {
     gamestat = 0;
     entryfromplay = 0;
     previousplayer = -1;
+    popupid = popupanim = 0;
+    popupdir = 1;
     while (plat_getchar() != 0) {
     }
   }

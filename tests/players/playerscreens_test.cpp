@@ -190,7 +190,7 @@ TEST_F(Players, CancelReturnsToThePreviousPlayerOrToNone) {
   EXPECT_EQ(currentplayer, -1);
   EXPECT_EQ(previousplayer, -1);
   EXPECT_EQ(entryfromplay, 0);
-  EXPECT_EQ(popupid, 0);
+  EXPECT_EQ(popupdir, 2) << "the popup fades out";
   EXPECT_EQ(player_name[1], "Ed");
   EXPECT_EQ(file(1).substr(PLAYER_FILEBYTES), "Ed");
 }
@@ -211,7 +211,7 @@ TEST_F(Players, DeletingTheLastProfileLeavesNoActivePlayer) {
   EXPECT_EQ(settingsline(5), "6");
   deleteactiveplayer();
   EXPECT_EQ(currentplayer, -1);
-  EXPECT_EQ(popupid, 0);
+  EXPECT_EQ(popupdir, 2) << "the popup fades out";
   EXPECT_EQ(settingsline(5), "-1");
   rankplayers();
   EXPECT_FALSE(deleteplayerenabled());
@@ -242,6 +242,6 @@ TEST_F(Players, ChoosingARowAndLeavingTheListStoresTheActivePlayer) {
   selectplayer(4);
   leaveplayerlist();
   EXPECT_EQ(currentplayer, 4);
-  EXPECT_EQ(popupid, 0);
+  EXPECT_EQ(popupdir, 2) << "the popup fades out";
   EXPECT_EQ(settingsline(5), "4");
 }
