@@ -45,14 +45,21 @@ TEST(Display, NoUsableModeFallsBackToModeSix) {
   EXPECT_EQ(bestmode, 6);
 }
 
-TEST(Display, SettingsAskingForAnUnusableModeOpenTheBestOne) {
+// Starts the game with the given first two settings lines on a desktop of dw x dh.
+static std::string startwith(const char* displaylines, int dw, int dh) {
   HarnessOptions opt;
   opt.userdir = harness_tempdir() + "/user";
-  harness_writefile(opt.userdir + "/settings.txt", "1\r\n1\r\n200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n");
+  harness_writefile(opt.userdir + "/settings.txt",
+                    std::string(displaylines) + "200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n");
   opt.startloop = false;
   harness_boot(opt);
-  headless_setdesktop(1024, 768);
+  headless_setdesktop(dw, dh);
   startgame();
+  return opt.userdir;
+}
+
+TEST(Display, SettingsAskingForAnUnusableModeOpenTheBestOne) {
+  std::string user = startwith("1\r\n1\r\n", 1024, 768);
   EXPECT_EQ(screenmode, 5);
   EXPECT_EQ(fullscreen, 1);
   EXPECT_EQ(screenwidth, 1440);
@@ -60,14 +67,11 @@ TEST(Display, SettingsAskingForAnUnusableModeOpenTheBestOne) {
   EXPECT_EQ(headless_openedw(), 1024);
   EXPECT_EQ(headless_openedh(), 768);
   savesettings(0);
-  EXPECT_EQ(harness_readfile(opt.userdir + "/settings.txt").substr(0, 6), "1\r\n5\r\n");
+  EXPECT_EQ(harness_readfile(user + "/settings.txt").substr(0, 6), "1\r\n5\r\n");
 }
 
 TEST(Display, WindowOf1200By674MapsThePointer) {
-  HarnessOptions opt;
-  opt.userdir = harness_tempdir() + "/user";
-  harness_writefile(opt.userdir + "/settings.txt", "0\r\n1\r\n200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n");
-  harness_boot(opt);
+  startwith("0\r\n1\r\n", 1920, 1080);
   EXPECT_EQ(windowwidth, 1200);
   EXPECT_EQ(windowheight, 674);
   EXPECT_FLOAT_EQ(mousescalex, 0.625f);
@@ -85,13 +89,7 @@ TEST(Display, WindowOf1200By674MapsThePointer) {
 }
 
 TEST(Display, SmallDesktopGetsTheSmallWindow) {
-  HarnessOptions opt;
-  opt.userdir = harness_tempdir() + "/user";
-  harness_writefile(opt.userdir + "/settings.txt", "0\r\n5\r\n200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n");
-  opt.startloop = false;
-  harness_boot(opt);
-  headless_setdesktop(1024, 768);
-  startgame();
+  startwith("0\r\n5\r\n", 1024, 768);
   EXPECT_EQ(windowwidth, 960);
   EXPECT_EQ(windowheight, 540);
   EXPECT_FLOAT_EQ(mousescalex, 0.5f);
