@@ -1,31 +1,189 @@
 // Interface pictures: popup frames, buttons, sliders, check boxes, panels, bars, badges, the
 // pointer and its probes, the in-game panels and the loading screen parts.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "draw.h"
 #include "icons.h"
 
 static const Rgb kFrameTop = hex(0x3a4068), kFrameBottom = hex(0x1e2240);
 
-// A wooden-edged dark panel with a bone inner line: the house frame.
-static void frame(cairo_t *cr, double x, double y, double w, double h, double r) {
-  softShadow(cr, x + w / 2, y + h / 2 + 10, w / 2 + 6, h / 2 + 6, 0.35);
-  rrect(cr, x, y, w, h, r);
-  fillGradOutline(cr, y, y + h, hex(0x8a5a34), hex(0x5a3a22), 4);
-  plankTexture(cr, x, y, w, h, (uint32_t)(w * 7 + h));
-  rrect(cr, x + 14, y + 14, w - 28, h - 28, r * 0.7);
-  fillGradOutline(cr, y, y + h, kFrameTop, kFrameBottom, 3);
-  rrect(cr, x + 22, y + 22, w - 44, h - 44, r * 0.6);
-  cairo_set_line_width(cr, 2); setc(cr, pal::bone, 0.25); cairo_stroke(cr);
-  // corner rivets
-  double px[2] = {x + 8, x + w - 8}, py[2] = {y + 8, y + h - 8};
-  for (double a : px) for (double b : py) { circle(cr, a, b, 5); fillOutline(cr, pal::gold, 2); }
+// A soft rectangular drop shadow: stacked rounded rectangles of falling alpha.
+static void boxShadow(cairo_t *cr, double x, double y, double w, double h, double r, double spread, double a) {
+  for (int i = 0; i < 10; ++i) {
+    double g = spread * (1 - i / 10.0);
+    rrect(cr, x - g * 0.6, y - g * 0.3 + spread * 0.35, w + g * 1.2, h + g * 1.2, r + g);
+    setc(cr, {0, 0, 0}, a / 10);
+    cairo_fill(cr);
+  }
 }
 
+// One rail of a mitred picture frame: a rounded wood profile across the rail and grain along it.
+// The context is rotated so the rail always runs along x from (0, 0) with thickness b.
+static void frameRail(cairo_t *cr, double len, double b, uint32_t seed) {
+  cairo_move_to(cr, 0, 0); cairo_line_to(cr, len, 0); cairo_line_to(cr, len - b, b); cairo_line_to(cr, b, b);
+  cairo_close_path(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 0, b);
+  const double st[5] = {0, 0.22, 0.5, 0.8, 1};
+  const Rgb col[5] = {hex(0x6a4224), hex(0xc08a4e), hex(0x9a6636), hex(0x6e4325), hex(0x3e2412)};
+  for (int i = 0; i < 5; ++i) cairo_pattern_add_color_stop_rgb(p, st[i], col[i].r, col[i].g, col[i].b);
+  cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+  Rng r(seed);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < (int)(b * 0.9); ++i) {  // grain streaks with the odd knot-like wobble
+    double yy = r.uni() * b, x0 = r.range(-40, len), l = r.range(60, 260), wob = r.range(-2.5, 2.5);
+    cairo_move_to(cr, x0, yy);
+    cairo_curve_to(cr, x0 + l * 0.3, yy + wob, x0 + l * 0.7, yy - wob, x0 + l, yy + wob * 0.5);
+    cairo_set_line_width(cr, r.range(0.8, 2.2));
+    bool light = r.uni() < 0.3;
+    setc(cr, light ? Rgb{1, 0.9, 0.7} : Rgb{0.15, 0.07, 0.02}, light ? 0.10 : r.range(0.12, 0.28));
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // the mitre joints
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0); cairo_line_to(cr, b, b); cairo_move_to(cr, len, 0); cairo_line_to(cr, len - b, b);
+  cairo_set_line_width(cr, 1.5); setc(cr, pal::ink, 0.55); cairo_stroke(cr);
+}
+
+// An L-shaped brass corner bracket with two rivets; (x, y) is the frame's corner, (sx, sy) the
+// direction into the frame.
+static void cornerBracket(cairo_t *cr, double x, double y, double sx, double sy, double s) {
+  cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, sx, sy);
+  cairo_move_to(cr, 0, 0); cairo_line_to(cr, s * 1.9, 0);
+  cairo_curve_to(cr, s * 1.75, s * 0.2, s * 1.75, s * 0.45, s * 1.9, s * 0.62);
+  cairo_line_to(cr, s * 0.62, s * 0.62); cairo_line_to(cr, s * 0.62, s * 1.9);
+  cairo_curve_to(cr, s * 0.45, s * 1.75, s * 0.2, s * 1.75, 0, s * 1.9);
+  cairo_close_path(cr);
+  cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, s * 1.4, s * 1.4);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.9, 0.55);
+  cairo_pattern_add_color_stop_rgb(p, 0.45, 0.85, 0.62, 0.22);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.48, 0.3, 0.08);
+  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+  cairo_set_line_width(cr, 2.5 / std::fabs(sx)); cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setc(cr, pal::ink); cairo_stroke(cr);
+  for (auto [rx, ry] : {std::pair<double, double>{s * 1.3, s * 0.31}, {s * 0.31, s * 1.3}, {s * 0.31, s * 0.31}}) {
+    circle(cr, rx, ry, s * 0.13);
+    setc(cr, hex(0x5a3a10)); cairo_fill(cr);
+    circle(cr, rx - s * 0.03, ry - s * 0.03, s * 0.06);
+    setc(cr, {1, 0.96, 0.8}, 0.8); cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A bevelled edge: light on the top, dark on the bottom (or the other way round when sunk).
+static void bevelStroke(cairo_t *cr, double y0, double y1, double lw, bool sunk, double a) {
+  cairo_pattern_t *p = cairo_pattern_create_linear(0, y0, 0, y1);
+  Rgb hi = {1, 0.93, 0.78}, lo = {0, 0, 0};
+  if (sunk) std::swap(hi, lo);
+  cairo_pattern_add_color_stop_rgba(p, 0, hi.r, hi.g, hi.b, a);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, hi.r, hi.g, hi.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, lo.r, lo.g, lo.b, a);
+  cairo_set_source(cr, p); cairo_set_line_width(cr, lw); cairo_stroke(cr); cairo_pattern_destroy(p);
+}
+
+// The house frame: a mitred, bevelled wooden picture frame with brass corners around a sunken
+// pane of dark night glass, lit a little in the middle so white and orange text reads on it.
+static void frame(cairo_t *cr, double x, double y, double w, double h, double r) {
+  double b = std::min(34.0, std::max(16.0, std::min(w, h) * 0.06));  // rail thickness
+  r = std::min(r, b * 0.9);
+  boxShadow(cr, x, y, w, h, r, 14, 0.55);
+  // the rails, clipped to the frame's rounded outline
+  cairo_save(cr);
+  rrect(cr, x, y, w, h, r); cairo_clip(cr);
+  uint32_t seed = (uint32_t)(w * 7 + h);
+  const double len[4] = {w, h, w, h};
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    if (i == 0) cairo_translate(cr, x, y);
+    if (i == 1) { cairo_translate(cr, x + w, y); cairo_rotate(cr, M_PI / 2); }
+    if (i == 2) { cairo_translate(cr, x + w, y + h); cairo_rotate(cr, M_PI); }
+    if (i == 3) { cairo_translate(cr, x, y + h); cairo_rotate(cr, -M_PI / 2); }
+    frameRail(cr, len[i], b, seed + i * 31);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  rrect(cr, x + 1.5, y + 1.5, w - 3, h - 3, r);
+  bevelStroke(cr, y, y + h, 3, false, 0.45);
+  rrect(cr, x, y, w, h, r);
+  cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
+  // a thin gilded lip between wood and glass
+  double ix = x + b, iy = y + b, iw = w - 2 * b, ih = h - 2 * b, ir = std::max(6.0, r * 0.5);
+  rrect(cr, ix - 4, iy - 4, iw + 8, ih + 8, ir + 4);
+  fillGradOutline(cr, iy - 4, iy + ih + 4, hex(0xf7d488), hex(0x8a5a18), 2);
+  // the glass pane: lighter in the middle, deep at the rim
+  rrect(cr, ix, iy, iw, ih, ir);
+  cairo_pattern_t *p = cairo_pattern_create_radial(ix + iw / 2, iy + ih * 0.42, 0, ix + iw / 2, iy + ih * 0.42,
+                                                   std::max(iw, ih) * 0.75);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.23, 0.40);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, 0.14, 0.16, 0.30);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.07, 0.15);
+  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+  cairo_set_line_width(cr, 2.5); setc(cr, pal::ink); cairo_stroke(cr);
+  // inner shadow under the top rail, so the pane sits below the wood
+  cairo_save(cr);
+  rrect(cr, ix, iy, iw, ih, ir); cairo_clip(cr);
+  for (int i = 0; i < 8; ++i) {
+    rrect(cr, ix - 2 + i * 0.5, iy - 6 + i * 2.2, iw + 4 - i, ih + 4, ir + 6);
+    cairo_set_line_width(cr, 6); setc(cr, {0, 0, 0}, 0.07); cairo_stroke(cr);
+  }
+  // a faint sheen across the glass
+  cairo_move_to(cr, ix, iy); cairo_line_to(cr, ix + iw * 0.42, iy); cairo_line_to(cr, ix + iw * 0.18, iy + ih);
+  cairo_line_to(cr, ix, iy + ih); cairo_close_path(cr);
+  p = cairo_pattern_create_linear(ix, iy, ix + iw * 0.4, iy + ih * 0.3);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.05);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
+  cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  // a little painted mottling over wood and glass alike
+  textureNoise(targetSurface(cr), 0.12, 70, seed);
+  // a fine bone inlay line with little diamonds at its corners
+  double m = std::min(18.0, std::min(iw, ih) * 0.08);
+  rrect(cr, ix + m, iy + m, iw - 2 * m, ih - 2 * m, ir * 0.6);
+  cairo_set_line_width(cr, 1.5); setc(cr, pal::gold, 0.28); cairo_stroke(cr);
+  if (iw > 200 && ih > 200)
+    for (double cx2 : {ix + m, ix + iw - m})
+      for (double cy2 : {iy + m, iy + ih - m}) {
+        cairo_move_to(cr, cx2, cy2 - 7); cairo_line_to(cr, cx2 + 7, cy2); cairo_line_to(cr, cx2, cy2 + 7);
+        cairo_line_to(cr, cx2 - 7, cy2); cairo_close_path(cr);
+        setc(cr, pal::gold, 0.55); cairo_fill(cr);
+      }
+  if (w > 260 && h > 160) {
+    double s = b * 1.05;
+    cornerBracket(cr, x + 1, y + 1, 1, 1, s); cornerBracket(cr, x + w - 1, y + 1, -1, 1, s);
+    cornerBracket(cr, x + 1, y + h - 1, 1, -1, s); cornerBracket(cr, x + w - 1, y + h - 1, -1, -1, s);
+  }
+}
+
+// The title plaque: a dark lacquered board in a gilded rim with scroll ends, so the white
+// title reads on it, hung over the frame's top rail.
 static void titlePlate(cairo_t *cr, double cx, double y, double w, double h) {
-  rrect(cr, cx - w / 2, y, w, h, h / 2);
-  fillGradOutline(cr, y, y + h, hex(0xf4c25a), hex(0xc07a20), 4);
-  gloss(cr, cx - w / 2, y, w, h, h / 2, 0.35);
+  double x = cx - w / 2;
+  boxShadow(cr, x, y, w, h, h / 2, 8, 0.5);
+  for (int side : {-1, 1}) {  // the scroll ends behind the plaque
+    double ex = cx + side * (w / 2 - 6);
+    cairo_move_to(cr, ex, y + h * 0.22);
+    cairo_line_to(cr, ex + side * 46, y + h * 0.3);
+    cairo_line_to(cr, ex + side * 30, y + h * 0.62);
+    cairo_line_to(cr, ex + side * 50, y + h * 0.92);
+    cairo_line_to(cr, ex, y + h * 0.86);
+    cairo_close_path(cr);
+    fillGradOutline(cr, y, y + h, hex(0xb0452f), hex(0x6a1d14), 3);
+  }
+  rrect(cr, x, y, w, h, h * 0.32);
+  fillGradOutline(cr, y, y + h, hex(0xfbe08c), hex(0x9a6216), 3.5);
+  rrect(cr, x + 7, y + 7, w - 14, h - 14, h * 0.25);
+  fillGradOutline(cr, y + 7, y + h - 7, hex(0x4a2a40), hex(0x241428), 2.5);
+  rrect(cr, x + 7, y + 7, w - 14, h - 14, h * 0.25);
+  bevelStroke(cr, y + 7, y + h - 7, 3, true, 0.5);
+  gloss(cr, x + 10, y + 8, w - 20, h - 16, h * 0.2, 0.16);
+  for (int side : {-1, 1}) {  // gilt studs at either end
+    double sx = cx + side * (w / 2 - 20);
+    circle(cr, sx, y + h / 2, 6); fillGradOutline(cr, y + h / 2 - 6, y + h / 2 + 6, hex(0xfff0b0), hex(0xa06a18), 2);
+  }
 }
 
 static void popup(cairo_t *cr, const Job &j) {
@@ -41,11 +199,17 @@ static void popup(cairo_t *cr, const Job &j) {
     titlePlate(cr, w / 2, 30, 560, 80);
     // the lamp at (x + 25, y - 185)
     double lx = w / 2 + 25, ly = h / 2 - 185;
-    cairo_move_to(cr, lx, 130); cairo_line_to(cr, lx, ly - 30);
-    cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
-    cairo_move_to(cr, lx - 34, ly); cairo_curve_to(cr, lx - 30, ly - 40, lx + 30, ly - 40, lx + 34, ly);
-    cairo_close_path(cr); fillOutline(cr, hex(0x3a4a3a), 3);
-    circle(cr, lx, ly + 4, 12); fillOutline(cr, hex(0xfff0c0), 2);
+    for (double cy2 = 140; cy2 < ly - 34; cy2 += 11) {  // a little chain from the top rail
+      cairo_save(cr); cairo_translate(cr, lx, cy2); cairo_scale(cr, 0.55, 1);
+      circle(cr, 0, 0, 6); cairo_restore(cr);
+      cairo_set_line_width(cr, 2.5); setc(cr, hex(0x8a6a2a)); cairo_stroke(cr);
+    }
+    glow(cr, lx, ly + 10, 60, pal::amber, 0.35, hex(0xfff0c0));
+    cairo_move_to(cr, lx - 38, ly); cairo_curve_to(cr, lx - 34, ly - 44, lx + 34, ly - 44, lx + 38, ly);
+    cairo_close_path(cr);
+    fillGradOutline(cr, ly - 40, ly, hex(0xe8c070), hex(0x7a4a14), 3);
+    circle(cr, lx, ly - 36, 6); fillOutline(cr, hex(0xc09040), 2);
+    circle(cr, lx, ly + 5, 12); fillGradOutline(cr, ly - 7, ly + 17, hex(0xfffbe8), hex(0xffd070), 2);
   } else {  // popupbig and the text-adventure frame
     frame(cr, 10, 60, w - 20, h - 70, 40);
     titlePlate(cr, w / 2, 14, 600, 86);
