@@ -2,6 +2,7 @@
 // the shop, the rooms' outside views and the story panoramas. One landscape painter with a
 // table of regions; the middle of level scenes is kept calm and dark for the cards.
 #include <cmath>
+#include <tuple>
 
 #include "draw.h"
 
@@ -23,110 +24,375 @@ static const Region kRegions[10] = {
     {0x2a2a5a, 0xf2a96a, 0x5a5a8a, 0x2f3d6a, 0x1f3a5a, 9, false},  // dawn at sea
 };
 
-// A silhouette ridge from x0 to x1 along the bottom.
+// A silhouette ridge from x0 to x1 along the bottom, its crest touched by the moonlight.
 static void ridge(cairo_t *cr, double x0, double x1, double base, double amp, double freq, uint32_t seed,
-                  Rgb c, double h) {
+                  Rgb c, double h, Rgb rim = {1, 1, 1}, double rimA = 0) {
+  auto crest = [&](double x) {  // fbm clusters round 0.5: stretch it so hills rise and fall
+    double f = 0.5 + 2.2 * (fbm(x * freq, 0.5, seed, 5) - 0.5);
+    return base - amp * std::max(0.0, std::min(1.1, f));
+  };
   cairo_move_to(cr, x0, h);
-  for (double x = x0; x <= x1 + 8; x += 8) cairo_line_to(cr, x, base - amp * fbm(x * freq, 0.5, seed, 4));
-  cairo_line_to(cr, x1, h);
+  for (double x = x0; x <= x1 + 8; x += 6) cairo_line_to(cr, x, crest(x));
+  cairo_line_to(cr, x1 + 8, h);
   cairo_close_path(cr);
-  setc(cr, c);
-  cairo_fill(cr);
+  cairo_pattern_t *p = vgrad(base - amp, h, shade(c, 1.08), shade(c, 0.75));
+  cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+  if (rimA <= 0) return;
+  cairo_move_to(cr, x0, crest(x0));
+  for (double x = x0; x <= x1 + 8; x += 6) cairo_line_to(cr, x, crest(x) + 1.5);
+  cairo_set_line_width(cr, 3); setc(cr, rim, rimA); cairo_stroke(cr);
 }
 
-static void tree(cairo_t *cr, double x, double y, double s, Rgb c) {
-  cairo_move_to(cr, x - 4 * s, y); cairo_line_to(cr, x - 2 * s, y - 60 * s); cairo_line_to(cr, x + 2 * s, y - 60 * s);
-  cairo_line_to(cr, x + 4 * s, y); cairo_close_path(cr);
-  cairo_move_to(cr, x, y - 40 * s); cairo_line_to(cr, x - 26 * s, y - 70 * s);
-  cairo_move_to(cr, x, y - 50 * s); cairo_line_to(cr, x + 24 * s, y - 84 * s);
-  cairo_move_to(cr, x - 14 * s, y - 56 * s); cairo_line_to(cr, x - 20 * s, y - 86 * s);
+// A gnarled leafless tree: recursive forking branches that thin towards the tips.
+static void branch(cairo_t *cr, double x, double y, double len, double ang, double lw, int depth, Rng &r) {
+  double x2 = x + len * std::cos(ang), y2 = y + len * std::sin(ang);
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + (x2 - x) * 0.4 + r.range(-0.1, 0.1) * len, y + (y2 - y) * 0.4,
+                 x + (x2 - x) * 0.7, y + (y2 - y) * 0.7 + r.range(-0.1, 0.1) * len, x2, y2);
+  cairo_set_line_width(cr, lw); cairo_stroke(cr);
+  if (depth == 0) return;
+  int n = r.uni() < 0.3 ? 3 : 2;
+  for (int i = 0; i < n; ++i)
+    branch(cr, x2, y2, len * r.range(0.62, 0.8), ang + r.range(-0.7, 0.7) + (i - (n - 1) / 2.0) * 0.5,
+           lw * 0.66, depth - 1, r);
+}
+static void tree(cairo_t *cr, double x, double y, double s, Rgb c, uint32_t seed = 7) {
+  Rng r(seed + (uint32_t)(x * 13));
   setc(cr, c);
-  cairo_set_line_width(cr, 4 * s);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  cairo_move_to(cr, x - 7 * s, y); cairo_curve_to(cr, x - 3 * s, y - 20 * s, x - 3 * s, y - 30 * s, x - 1.5 * s, y - 40 * s);
+  cairo_line_to(cr, x + 1.5 * s, y - 40 * s); cairo_curve_to(cr, x + 3 * s, y - 30 * s, x + 3 * s, y - 20 * s, x + 7 * s, y);
+  cairo_close_path(cr); cairo_fill(cr);
+  branch(cr, x, y - 38 * s, 26 * s, -M_PI / 2 + r.range(-0.2, 0.2), 4 * s, 4, r);
 }
 
-static void props(cairo_t *cr, const Region &r, double x0, double x1, double y, uint32_t seed, double scale) {
-  Rng rng(seed);
-  Rgb c = shade(hex(r.mid), 0.7);
-  for (double x = x0 + rng.range(20, 80); x < x1; x += rng.range(90, 220) * scale) {
-    double s = rng.range(0.8, 1.4) * scale;
-    switch (r.props) {
-      case 0: {  // gravestones and crosses
-        rrect(cr, x - 14 * s, y - 40 * s, 28 * s, 44 * s, 12 * s); setc(cr, c); cairo_fill(cr);
-        if (rng.uni() < 0.4) tree(cr, x + 60 * s, y, 1.6 * s, c);
-        break;
+// A leafy jungle tree: a bent trunk and a crown of drooping fronds.
+static void palm(cairo_t *cr, double x, double y, double s, Rgb c, Rng &r) {
+  double lean = r.range(-20, 20) * s, tx = x + lean, ty = y - 90 * s;
+  setc(cr, c);
+  cairo_move_to(cr, x, y); cairo_curve_to(cr, x, y - 40 * s, tx, ty + 30 * s, tx, ty);
+  cairo_set_line_width(cr, 6 * s); cairo_stroke(cr);
+  for (int i = 0; i < 7; ++i) {
+    double a = -M_PI + i * M_PI / 6 + r.range(-0.15, 0.15), l = r.range(40, 60) * s;
+    double ex = tx + l * std::cos(a), ey = ty + l * std::sin(a) * 0.5 + 22 * s;
+    cairo_move_to(cr, tx, ty);
+    cairo_curve_to(cr, tx + l * 0.5 * std::cos(a), ty - 18 * s, ex, ey - 20 * s, ex, ey);
+    cairo_curve_to(cr, ex - 4 * s, ey - 14 * s, tx + l * 0.4 * std::cos(a), ty - 6 * s, tx, ty + 4 * s);
+    cairo_fill(cr);
+  }
+}
+
+// One prop of a region at (x, y) with size s, built as a path and filled with c. `detail` adds
+// the lit windows and lanterns (skipped in the rim-light pass).
+static void prop(cairo_t *cr, int kind, double x, double y, double s, Rng &r, Rgb c, bool detail) {
+  auto lit = [&](double wx, double wy, double ww, double wh) {
+    if (!detail) return;
+    rrect(cr, wx, wy, ww, wh, 2 * s); setc(cr, hex(0xffc45a), 0.9); cairo_fill(cr);
+    glow(cr, wx + ww / 2, wy + wh / 2, 26 * s, pal::amber, 0.35);
+    setc(cr, c);
+  };
+  setc(cr, c);
+  switch (kind) {
+    case 0: {  // gravestones: rounded slabs, crosses and the odd obelisk
+      double t = r.uni(), tilt = r.range(-0.12, 0.12);
+      cairo_save(cr); cairo_translate(cr, x, y); cairo_rotate(cr, tilt);
+      if (t < 0.5) { rrect(cr, -14 * s, -42 * s, 28 * s, 46 * s, 13 * s); cairo_fill(cr); }
+      else if (t < 0.8) { cairo_rectangle(cr, -4 * s, -52 * s, 8 * s, 56 * s); cairo_rectangle(cr, -16 * s, -40 * s, 32 * s, 8 * s); cairo_fill(cr); }
+      else { cairo_move_to(cr, -10 * s, 4 * s); cairo_line_to(cr, -7 * s, -50 * s); cairo_line_to(cr, 0, -60 * s);
+        cairo_line_to(cr, 7 * s, -50 * s); cairo_line_to(cr, 10 * s, 4 * s); cairo_fill(cr); }
+      cairo_restore(cr);
+      if (r.uni() < 0.35) tree(cr, x + 60 * s, y + 2, 1.5 * s, c, r.next());
+      break;
+    }
+    case 1: {  // reeds with bulrush heads and a willow now and then
+      for (int k = 0; k < 6; ++k) {
+        double bx = x + k * 5 * s, top = y - r.range(30, 64) * s, bend = r.range(-8, 8) * s;
+        cairo_move_to(cr, bx, y); cairo_curve_to(cr, bx, y - 20 * s, bx + bend, top + 10 * s, bx + bend, top);
+        cairo_set_line_width(cr, 2.2 * s); cairo_stroke(cr);
+        if (r.uni() < 0.5) { rrect(cr, bx + bend - 2.5 * s, top - 4 * s, 5 * s, 14 * s, 2.5 * s); cairo_fill(cr); }
       }
-      case 1: for (int k = 0; k < 5; ++k) { cairo_move_to(cr, x + k * 6 * s, y); cairo_line_to(cr, x + k * 6 * s + 4 * s, y - rng.range(30, 60) * s); }
-        cairo_set_line_width(cr, 3 * s); setc(cr, c); cairo_stroke(cr);
-        if (rng.uni() < 0.3) tree(cr, x + 40 * s, y, 2 * s, c);
-        break;
-      case 2: if (rng.uni() < 0.25) { cairo_move_to(cr, x - 50 * s, y); cairo_line_to(cr, x - 50 * s, y - 60 * s); cairo_line_to(cr, x, y - 100 * s);
-          cairo_line_to(cr, x + 50 * s, y - 60 * s); cairo_line_to(cr, x + 50 * s, y); cairo_close_path(cr); setc(cr, c); cairo_fill(cr); }
-        else { cairo_rectangle(cr, x, y - 30 * s, 4 * s, 30 * s); cairo_rectangle(cr, x - 30 * s, y - 24 * s, 64 * s, 4 * s); setc(cr, c); cairo_fill(cr); }
-        break;
-      case 3: cairo_rectangle(cr, x, y - 70 * s, 18 * s, 70 * s); cairo_rectangle(cr, x - 10 * s, y - 78 * s, 38 * s, 10 * s); setc(cr, c); cairo_fill(cr);
-        tree(cr, x + 50 * s, y, 1.8 * s, c); break;
-      case 4: cairo_move_to(cr, x - 20 * s, y); cairo_line_to(cr, x, y - 70 * s); cairo_line_to(cr, x + 20 * s, y); cairo_close_path(cr); setc(cr, c); cairo_fill(cr); break;
-      case 5: cairo_move_to(cr, x - 30 * s, y); cairo_line_to(cr, x - 30 * s, y - 50 * s); cairo_line_to(cr, x, y - 76 * s);
-        cairo_line_to(cr, x + 30 * s, y - 50 * s); cairo_line_to(cr, x + 30 * s, y); cairo_close_path(cr); setc(cr, c); cairo_fill(cr);
-        rrect(cr, x - 8 * s, y - 40 * s, 16 * s, 14 * s, 2); setc(cr, pal::amber, 0.5); cairo_fill(cr); break;
-      case 6: cairo_rectangle(cr, x, y - 110 * s, 4 * s, 110 * s); cairo_rectangle(cr, x - 24 * s, y - 90 * s, 52 * s, 3 * s); setc(cr, c); cairo_fill(cr); break;
-      case 7: cairo_move_to(cr, x - 6 * s, y); cairo_line_to(cr, x, y - 30 * s); cairo_line_to(cr, x + 6 * s, y); setc(cr, c); cairo_fill(cr); break;
-      case 8: cairo_rectangle(cr, x - 14 * s, y - 90 * s, 28 * s, 90 * s); cairo_move_to(cr, x - 20 * s, y - 90 * s); cairo_line_to(cr, x, y - 130 * s);
-        cairo_line_to(cr, x + 20 * s, y - 90 * s); setc(cr, c); cairo_fill(cr); break;
-      case 9: cairo_move_to(cr, x - 30 * s, y - 4); cairo_curve_to(cr, x - 10 * s, y - 10 * s, x + 10 * s, y - 10 * s, x + 30 * s, y - 4);
-        cairo_set_line_width(cr, 2); setc(cr, {1, 1, 1}, 0.15); cairo_stroke(cr); break;
+      if (r.uni() < 0.3) tree(cr, x + 40 * s, y, 2 * s, c, r.next());
+      break;
+    }
+    case 2: {  // barns, haystacks and fences
+      double t = r.uni();
+      if (t < 0.25) {
+        cairo_move_to(cr, x - 50 * s, y); cairo_line_to(cr, x - 50 * s, y - 60 * s); cairo_line_to(cr, x - 30 * s, y - 90 * s);
+        cairo_line_to(cr, x + 30 * s, y - 90 * s); cairo_line_to(cr, x + 50 * s, y - 60 * s); cairo_line_to(cr, x + 50 * s, y);
+        cairo_close_path(cr); cairo_fill(cr);
+        lit(x - 8 * s, y - 72 * s, 16 * s, 14 * s);
+      } else if (t < 0.5) {
+        cairo_move_to(cr, x - 26 * s, y); cairo_curve_to(cr, x - 26 * s, y - 40 * s, x + 26 * s, y - 40 * s, x + 26 * s, y);
+        cairo_fill(cr);
+      } else {
+        for (int k = 0; k < 4; ++k) cairo_rectangle(cr, x + k * 22 * s, y - 30 * s + r.range(-3, 3) * s, 4 * s, 32 * s);
+        cairo_rectangle(cr, x - 4 * s, y - 24 * s, 72 * s, 4 * s); cairo_rectangle(cr, x - 4 * s, y - 12 * s, 72 * s, 4 * s);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case 3: {  // broken columns and jungle trees
+      double ch = r.range(40, 80) * s;
+      cairo_rectangle(cr, x, y - ch, 18 * s, ch); cairo_fill(cr);
+      cairo_move_to(cr, x - 8 * s, y - ch); cairo_line_to(cr, x + 26 * s, y - ch); cairo_line_to(cr, x + 22 * s, y - ch - 8 * s);
+      cairo_line_to(cr, x + 8 * s, y - ch - 4 * s); cairo_line_to(cr, x - 4 * s, y - ch - 9 * s); cairo_close_path(cr); cairo_fill(cr);
+      palm(cr, x + 50 * s, y, 1.1 * s, c, r);
+      break;
+    }
+    case 4: {  // pines, stacked tiers
+      double hh = r.range(60, 90) * s;
+      cairo_rectangle(cr, x - 2.5 * s, y - 10 * s, 5 * s, 12 * s);
+      for (int k = 0; k < 4; ++k) {
+        double ty = y - 8 * s - k * hh * 0.22, wd = (22 - k * 4.5) * s;
+        cairo_move_to(cr, x - wd, ty); cairo_line_to(cr, x, ty - hh * 0.4); cairo_line_to(cr, x + wd, ty); cairo_close_path(cr);
+      }
+      cairo_fill(cr);
+      break;
+    }
+    case 5: {  // crooked houses with chimneys and lit windows
+      double hw = r.range(24, 36) * s, wh = r.range(40, 60) * s, lean = r.range(-6, 6) * s;
+      cairo_move_to(cr, x - hw, y); cairo_line_to(cr, x - hw + lean, y - wh); cairo_line_to(cr, x + lean * 2, y - wh - hw * 0.9);
+      cairo_line_to(cr, x + hw + lean, y - wh); cairo_line_to(cr, x + hw, y); cairo_close_path(cr);
+      cairo_rectangle(cr, x + hw * 0.45 + lean, y - wh - hw * 0.8, 8 * s, hw * 0.6);
+      cairo_fill(cr);
+      if (r.uni() < 0.7) lit(x - hw * 0.55 + lean, y - wh * 0.7, 12 * s, 14 * s);
+      if (r.uni() < 0.5) lit(x + hw * 0.15 + lean, y - wh * 0.7, 12 * s, 14 * s);
+      break;
+    }
+    case 6: {  // moored ships: hull, masts, furled sails, a lantern
+      double hl = r.range(50, 80) * s;
+      cairo_move_to(cr, x - hl, y - 26 * s); cairo_line_to(cr, x + hl, y - 30 * s); cairo_line_to(cr, x + hl * 0.8, y - 6 * s);
+      cairo_line_to(cr, x - hl * 0.8, y - 4 * s); cairo_close_path(cr); cairo_fill(cr);
+      for (double mx : {x - hl * 0.35, x + hl * 0.3}) {
+        cairo_rectangle(cr, mx - 2 * s, y - 130 * s, 4 * s, 104 * s);
+        for (double yy : {y - 110 * s, y - 76 * s}) rrect(cr, mx - 26 * s, yy, 52 * s, 6 * s, 3 * s);
+      }
+      cairo_fill(cr);
+      cairo_move_to(cr, x - hl, y - 26 * s); cairo_line_to(cr, x - hl * 0.35, y - 130 * s); cairo_line_to(cr, x + hl * 0.3, y - 130 * s);
+      cairo_line_to(cr, x + hl, y - 30 * s); cairo_set_line_width(cr, 1.2 * s); cairo_stroke(cr);
+      if (detail) { glow(cr, x + hl * 0.8, y - 40 * s, 30 * s, pal::amber, 0.6, hex(0xfff0c0)); setc(cr, c); }
+      break;
+    }
+    case 7: {  // jagged lava rocks with glowing cracks
+      double hh = r.range(20, 50) * s;
+      cairo_move_to(cr, x - 20 * s, y); cairo_line_to(cr, x - 12 * s, y - hh * 0.7); cairo_line_to(cr, x - 2 * s, y - hh);
+      cairo_line_to(cr, x + 8 * s, y - hh * 0.6); cairo_line_to(cr, x + 22 * s, y); cairo_close_path(cr); cairo_fill(cr);
+      if (detail) {
+        cairo_move_to(cr, x - 2 * s, y - hh * 0.8); cairo_line_to(cr, x + 2 * s, y - hh * 0.45); cairo_line_to(cr, x - 4 * s, y);
+        cairo_set_line_width(cr, 2 * s); setc(cr, hex(0xff7a2a), 0.8); cairo_stroke(cr); setc(cr, c);
+      }
+      break;
+    }
+    case 8: {  // spiky towers with battlements and a lit slit
+      double th = r.range(70, 110) * s;
+      cairo_rectangle(cr, x - 14 * s, y - th, 28 * s, th);
+      for (int k = 0; k < 3; ++k) cairo_rectangle(cr, x - 16 * s + k * 12 * s, y - th - 8 * s, 8 * s, 10 * s);
+      cairo_fill(cr);
+      if (r.uni() < 0.5) {
+        cairo_move_to(cr, x - 18 * s, y - th); cairo_line_to(cr, x, y - th - 44 * s); cairo_line_to(cr, x + 18 * s, y - th); cairo_fill(cr);
+      }
+      lit(x - 3 * s, y - th * 0.6, 6 * s, 14 * s);
+      break;
+    }
+    case 9: {  // rocks in the surf with a line of foam
+      double rw = r.range(20, 46) * s;
+      cairo_move_to(cr, x - rw, y); cairo_curve_to(cr, x - rw * 0.8, y - rw * 0.7, x + rw * 0.5, y - rw * 0.9, x + rw, y);
+      cairo_fill(cr);
+      if (detail) {
+        cairo_move_to(cr, x - rw * 1.3, y - 2); cairo_curve_to(cr, x - rw * 0.4, y - 8 * s, x + rw * 0.4, y - 8 * s, x + rw * 1.3, y - 2);
+        cairo_set_line_width(cr, 2 * s); setc(cr, {1, 1, 1}, 0.25); cairo_stroke(cr); setc(cr, c);
+      }
+      break;
     }
   }
 }
 
-// Paint region r over [x0, x1) of a scene h tall.
-static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, double h, uint32_t seed) {
+// A row of props between x0 and x1 standing on y; each is first drawn offset towards the moon
+// in the rim colour, then over it in the body colour, so its top-left edge catches the light.
+static void props(cairo_t *cr, const Region &r, double x0, double x1, double y, uint32_t seed, double scale,
+                  Rgb c, Rgb rim, double rimA) {
+  Rng rng(seed);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double x = x0 + rng.range(20, 80); x < x1; x += rng.range(90, 220) * scale) {
+    double s = rng.range(0.8, 1.4) * scale, yy = y + rng.range(-6, 14) * scale;
+    Rng a = rng;
+    cairo_save(cr); cairo_translate(cr, -1.6 * scale, -1.6 * scale);
+    prop(cr, r.props, x, yy, s, a, mix(c, rim, rimA), false);
+    cairo_restore(cr);
+    prop(cr, r.props, x, yy, s, rng, c, true);
+  }
+}
+
+// A soft cloud: a cluster of flattened glows, lighter on top.
+static void cloud(cairo_t *cr, double x, double y, double w, Rgb c, double a, Rng &r) {
+  cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, 1, 0.38);
+  for (int i = 0; i < 7; ++i)
+    glow(cr, r.range(-w / 2, w / 2), r.range(-w * 0.12, w * 0.12), r.range(w * 0.25, w * 0.45), c, a, mix(c, {1, 1, 1}, 0.25));
+  cairo_restore(cr);
+}
+
+// The landmark of a region on its far hills at x: what the player remembers of the place.
+static void landmark(cairo_t *cr, const Region &r, double x, double y, Rgb c, Rng &rng) {
+  auto win = [&](double wx, double wy, double ww, double wh) {
+    rrect(cr, wx, wy, ww, wh, 2); setc(cr, hex(0xffc45a), 0.85); cairo_fill(cr);
+    glow(cr, wx + ww / 2, wy + wh / 2, 24, pal::amber, 0.3); setc(cr, c);
+  };
+  setc(cr, c);
+  switch (r.props) {
+    case 0:  // a chapel with a steeple
+      cairo_rectangle(cr, x - 60, y - 70, 120, 70); cairo_move_to(cr, x - 70, y - 70); cairo_line_to(cr, x, y - 120);
+      cairo_line_to(cr, x + 70, y - 70); cairo_rectangle(cr, x + 30, y - 150, 30, 90); cairo_move_to(cr, x + 24, y - 150);
+      cairo_line_to(cr, x + 45, y - 210); cairo_line_to(cr, x + 66, y - 150); cairo_fill(cr);
+      win(x - 12, y - 56, 20, 30); break;
+    case 1:  // a huge willow
+      tree(cr, x, y + 10, 4.2, c, rng.next()); break;
+    case 2:  // a windmill
+      cairo_move_to(cr, x - 36, y); cairo_line_to(cr, x - 22, y - 130); cairo_line_to(cr, x + 22, y - 130); cairo_line_to(cr, x + 36, y);
+      cairo_fill(cr);
+      cairo_save(cr); cairo_translate(cr, x, y - 130); cairo_rotate(cr, 0.4);
+      for (int i = 0; i < 4; ++i) { cairo_rotate(cr, M_PI / 2); cairo_rectangle(cr, -3, 0, 6, 110); cairo_rectangle(cr, 3, 24, 20, 84); }
+      cairo_fill(cr); cairo_restore(cr);
+      win(x - 7, y - 80, 14, 18); break;
+    case 3:  // a stepped temple
+      for (int i = 0; i < 5; ++i) cairo_rectangle(cr, x - 150 + i * 26, y - 34 * (i + 1), 300 - i * 52, 36);
+      cairo_fill(cr); win(x - 14, y - 190, 28, 26); break;
+    case 4:  // snowy peaks
+      for (int i = -1; i <= 1; ++i) {
+        double px = x + i * 230, ph = 320 - std::abs(i) * 90;
+        cairo_move_to(cr, px - 260, y); cairo_line_to(cr, px, y - ph); cairo_line_to(cr, px + 260, y); cairo_close_path(cr);
+        setc(cr, c); cairo_fill(cr);
+        cairo_move_to(cr, px - 70, y - ph + 86); cairo_line_to(cr, px, y - ph); cairo_line_to(cr, px + 70, y - ph + 86);
+        cairo_line_to(cr, px + 30, y - ph + 70); cairo_line_to(cr, px, y - ph + 92); cairo_line_to(cr, px - 30, y - ph + 66);
+        cairo_close_path(cr); setc(cr, hex(0xc8d4ee), 0.75); cairo_fill(cr);
+      }
+      break;
+    case 5:  // a water tower
+      cairo_rectangle(cr, x - 40, y - 170, 80, 60); cairo_move_to(cr, x - 48, y - 170); cairo_line_to(cr, x, y - 200);
+      cairo_line_to(cr, x + 48, y - 170); cairo_fill(cr);
+      cairo_move_to(cr, x - 34, y - 110); cairo_line_to(cr, x - 44, y); cairo_move_to(cr, x + 34, y - 110); cairo_line_to(cr, x + 44, y);
+      cairo_move_to(cr, x - 38, y - 60); cairo_line_to(cr, x + 38, y - 10); cairo_move_to(cr, x + 38, y - 60); cairo_line_to(cr, x - 38, y - 10);
+      cairo_set_line_width(cr, 6); cairo_stroke(cr); break;
+    case 6:  // a lighthouse and its beam
+      glow(cr, x, y - 200, 120, hex(0xfff0c0), 0.5);
+      cairo_move_to(cr, x, y - 200); cairo_line_to(cr, x - 700, y - 260); cairo_line_to(cr, x - 700, y - 150); cairo_close_path(cr);
+      { cairo_pattern_t *p = cairo_pattern_create_linear(x, 0, x - 700, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.75, 0.22); cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.75, 0);
+        cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p); }
+      setc(cr, c);
+      cairo_move_to(cr, x - 30, y); cairo_line_to(cr, x - 18, y - 180); cairo_line_to(cr, x + 18, y - 180); cairo_line_to(cr, x + 30, y);
+      cairo_fill(cr);
+      cairo_move_to(cr, x - 24, y - 180); cairo_line_to(cr, x, y - 230); cairo_line_to(cr, x + 24, y - 180); cairo_fill(cr);
+      win(x - 12, y - 210, 24, 24); break;
+    case 8:  // the haunted castle on its crag
+      for (int i = -2; i <= 2; ++i) {
+        double tx = x + i * 70, th = 200 + (2 - std::abs(i)) * 70;
+        cairo_rectangle(cr, tx - 26, y - th, 52, th);
+        cairo_move_to(cr, tx - 34, y - th); cairo_line_to(cr, tx, y - th - 70); cairo_line_to(cr, tx + 34, y - th);
+      }
+      cairo_rectangle(cr, x - 170, y - 150, 340, 150); cairo_fill(cr);
+      for (int i = -2; i <= 2; ++i) if ((i + 5) % 2) win(x + i * 70 - 6, y - 180 - (2 - std::abs(i)) * 40, 12, 22);
+      win(x - 40, y - 100, 14, 24); break;
+    default: break;  // the volcano and the sea carry their own features
+  }
+}
+
+// Paint region r over [x0, x1) of a scene h tall: sky, clouds, three hill layers fading into
+// the haze, a landmark, props with moonlit rims, mist, ground and framing foreground props.
+// `journey` paints one stretch of a long panorama: one moon every few regions and no big
+// foreground props, which would stand in the trail.
+static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, double h, uint32_t seed,
+                        bool journey = false) {
   cairo_save(cr);
   cairo_rectangle(cr, x0, 0, x1 - x0, h);
   cairo_clip(cr);
-  cairo_pattern_t *p = vgrad(0, h * 0.7, hex(r.skyTop), hex(r.skyBottom));
+  Rgb skyB = hex(r.skyBottom), rim = mix(hex(r.skyBottom), hex(0xfff4d0), 0.5);
+  cairo_pattern_t *p = vgrad(0, h * 0.7, hex(r.skyTop), skyB);
   cairo_set_source(cr, p); cairo_paint(cr); cairo_pattern_destroy(p);
   Rng rng(seed);
-  for (int i = 0; i < (int)((x1 - x0) * h / 7000); ++i) {
-    double x = rng.range(x0, x1), y = rng.uni() * h * 0.45;
+  for (int i = 0; i < (int)((x1 - x0) * h / 5000); ++i) {
+    double x = rng.range(x0, x1), y = rng.uni() * h * 0.45, rad = rng.range(0.6, 2.0);
     setc(cr, {1, 1, 0.92}, rng.range(0.2, 0.8) * (1 - y / (h * 0.5)));
-    circle(cr, x, y, rng.range(0.6, 1.8)); cairo_fill(cr);
+    circle(cr, x, y, rad); cairo_fill(cr);
+    if (rad > 1.8) glow(cr, x, y, 9, {1, 1, 0.9}, 0.35);
   }
   double mx = x0 + (x1 - x0) * (0.2 + 0.6 * rng.uni()), my = h * 0.16;
-  if (r.moon) {
-    glow(cr, mx, my, 260, hex(r.skyBottom), 0.6, hex(0xfff4d0));
-    circle(cr, mx, my, 56); setc(cr, hex(0xf4ecd2)); cairo_fill(cr);
-    circle(cr, mx + 14, my - 10, 10); circle(cr, mx - 18, my + 14, 7); setc(cr, hex(0xdcd2b4)); cairo_fill(cr);
+  if (r.moon && (!journey || r.props == 0 || r.props == 4 || r.props == 8)) {
+    glow(cr, mx, my, 320, skyB, 0.6, hex(0xfff4d0));
+    circle(cr, mx, my, 56);
+    p = cairo_pattern_create_radial(mx - 18, my - 18, 8, mx, my, 58);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.9); cairo_pattern_add_color_stop_rgb(p, 1, 0.88, 0.83, 0.7);
+    cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+    for (auto [cx, cy, cr2] : {std::tuple<double, double, double>{14, -10, 10}, {-18, 14, 7}, {20, 22, 5}, {-8, -24, 4}}) {
+      circle(cr, mx + cx, my + cy, cr2); setc(cr, hex(0xd6ccae), 0.8); cairo_fill(cr);
+    }
   } else if (r.props == 7) {
     glow(cr, (x0 + x1) / 2, h * 0.45, 700, hex(0xff5a1f), 0.6, hex(0xffc060));
   } else if (r.props == 9) {
-    glow(cr, (x0 + x1) / 2, h * 0.55, 600, pal::amber, 0.8, hex(0xfff0c0));
+    glow(cr, (x0 + x1) / 2, h * 0.55, 640, pal::amber, 0.8, hex(0xfff0c0));
+    circle(cr, (x0 + x1) / 2, h * 0.55, 70); setc(cr, hex(0xfff0c0), 0.9); cairo_fill(cr);
   }
-  ridge(cr, x0, x1, h * 0.55, h * 0.22, 0.002, seed + 1, hex(r.far), h);
-  if (r.props == 7) {  // the volcano cone and its lava glow
+  for (int i = 0; i < (int)((x1 - x0) / 500) + 2; ++i)
+    cloud(cr, rng.range(x0, x1), h * rng.range(0.12, 0.38), rng.range(260, 520), mix(skyB, hex(r.skyTop), 0.3), 0.35, rng);
+  Rgb far = mix(hex(r.far), skyB, 0.25), mid = hex(r.mid);
+  ridge(cr, x0, x1, h * 0.53, h * 0.2, 0.0018, seed + 1, mix(far, skyB, 0.3), h, rim, 0.18);
+  double lx = x0 + (x1 - x0) * (rng.uni() < 0.5 ? rng.range(0.12, 0.3) : rng.range(0.7, 0.88));
+  landmark(cr, r, lx, h * 0.56, mix(far, mid, 0.45), rng);
+  ridge(cr, x0, x1, h * 0.58, h * 0.14, 0.003, seed + 7, far, h, rim, 0.22);
+  if (r.props == 7) {  // the volcano cone, its lava runs and the glow of the crater
     double vx = (x0 + x1) / 2;
-    cairo_move_to(cr, vx - 500, h * 0.6); cairo_line_to(cr, vx - 90, h * 0.28); cairo_line_to(cr, vx + 90, h * 0.28);
-    cairo_line_to(cr, vx + 500, h * 0.6); cairo_close_path(cr); setc(cr, hex(0x3a1512)); cairo_fill(cr);
-    glow(cr, vx, h * 0.28, 160, hex(0xff6a1f), 0.9, hex(0xffe08a));
+    cairo_move_to(cr, vx - 520, h * 0.62); cairo_curve_to(cr, vx - 300, h * 0.5, vx - 140, h * 0.34, vx - 90, h * 0.28);
+    cairo_line_to(cr, vx + 90, h * 0.28); cairo_curve_to(cr, vx + 140, h * 0.34, vx + 300, h * 0.5, vx + 520, h * 0.62);
+    cairo_close_path(cr);
+    cairo_pattern_t *vp = vgrad(h * 0.28, h * 0.62, hex(0x4a1c16), hex(0x2a0e0c));
+    cairo_set_source(cr, vp); cairo_fill(cr); cairo_pattern_destroy(vp);
+    for (int i = 0; i < 3; ++i) {
+      double sx = vx + rng.range(-60, 60), ex = sx + rng.range(-200, 200);
+      cairo_move_to(cr, sx, h * 0.29); cairo_curve_to(cr, sx + (ex - sx) * 0.3, h * 0.4, ex, h * 0.5, ex, h * 0.6);
+      cairo_set_line_width(cr, 10); setc(cr, hex(0xff5a1f), 0.35); cairo_stroke_preserve(cr);
+      cairo_set_line_width(cr, 3); setc(cr, hex(0xffc060), 0.8); cairo_stroke(cr);
+    }
+    glow(cr, vx, h * 0.28, 180, hex(0xff6a1f), 0.9, hex(0xffe08a));
+    for (int i = 0; i < 4; ++i) cloud(cr, vx + rng.range(-80, 80), h * (0.2 - i * 0.05), 220 + i * 60, hex(0x3a2020), 0.5, rng);
   }
-  ridge(cr, x0, x1, h * 0.68, h * 0.12, 0.004, seed + 2, hex(r.mid), h);
-  props(cr, r, x0, x1, h * 0.70, seed + 3, 1.6);
-  // ground with soft mist
-  p = vgrad(h * 0.7, h, hex(r.ground), shade(hex(r.ground), 0.6));
-  cairo_set_source(cr, p);
-  cairo_rectangle(cr, x0, h * 0.72, x1 - x0, h * 0.28);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  ridge(cr, x0, x1, h * 0.74, h * 0.03, 0.01, seed + 4, hex(r.ground), h * 0.8);
-  for (int i = 0; i < 6; ++i)
-    glow(cr, rng.range(x0, x1), h * rng.range(0.62, 0.78), rng.range(200, 380), hex(r.skyBottom), 0.18,
-         hex(r.skyBottom));
-  // foreground framing on both sides
-  props(cr, r, x0, x0 + 240, h, seed + 5, 3.0);
-  props(cr, r, x1 - 260, x1, h, seed + 6, 3.0);
+  // a haze band between the far and the middle hills
+  p = vgrad(h * 0.5, h * 0.68, skyB, skyB, 0, 0.35);
+  cairo_set_source(cr, p); cairo_rectangle(cr, x0, h * 0.5, x1 - x0, h * 0.18); cairo_fill(cr); cairo_pattern_destroy(p);
+  ridge(cr, x0, x1, h * 0.68, h * 0.1, 0.004, seed + 2, mid, h, rim, 0.25);
+  props(cr, r, x0, x1, h * 0.69, seed + 3, 1.5, shade(mid, 0.75), rim, 0.35);
+  // ground with soft mist; the sea lies flat and shimmers instead
+  Rgb g = hex(r.ground);
+  if (r.props == 9 || r.props == 6) {
+    p = vgrad(h * 0.7, h, g, shade(g, 0.55));
+    cairo_set_source(cr, p); cairo_rectangle(cr, x0, h * 0.72, x1 - x0, h * 0.28); cairo_fill(cr); cairo_pattern_destroy(p);
+  } else {
+    ridge(cr, x0, x1, h * 0.76, h * 0.06, 0.0025, seed + 4, g, h, rim, 0.14);
+  }
+  if (r.props == 9 || r.props == 6) {
+    for (int i = 0; i < (int)((x1 - x0) / 14); ++i) {
+      double y = h * rng.range(0.73, 0.98), x = rng.range(x0, x1), l = rng.range(20, 90) * (y / h);
+      double glint = r.props == 9 ? std::max(0.0, 1 - std::abs(x - (x0 + x1) / 2) / 500) : 0.3;
+      cairo_move_to(cr, x - l / 2, y); cairo_line_to(cr, x + l / 2, y);
+      cairo_set_line_width(cr, 2); setc(cr, mix(skyB, hex(0xfff0c0), glint), 0.12 + 0.3 * glint); cairo_stroke(cr);
+    }
+  } else {
+    for (int i = 0; i < (int)((x1 - x0) / 9); ++i) {  // grass tufts along the bottom
+      double x = rng.range(x0, x1), y = h * rng.range(0.76, 1.0), l = rng.range(6, 16) * (0.5 + y / h);
+      cairo_move_to(cr, x, y); cairo_line_to(cr, x + rng.range(-4, 4), y - l);
+      cairo_set_line_width(cr, 1.6); setc(cr, shade(g, rng.range(0.6, 1.5)), 0.6); cairo_stroke(cr);
+    }
+  }
+  for (int i = 0; i < 6; ++i) {  // mist pools
+    cairo_save(cr); cairo_translate(cr, rng.range(x0, x1), h * rng.range(0.64, 0.8)); cairo_scale(cr, 1, 0.3);
+    glow(cr, 0, 0, rng.range(300, 520), skyB, 0.22, skyB); cairo_restore(cr);
+  }
+  for (int i = 0; i < (int)((x1 - x0) / 120); ++i)  // fireflies and will-o'-the-wisps
+    glow(cr, rng.range(x0, x1), h * rng.range(0.6, 0.95), rng.range(6, 12), r.props == 9 ? hex(0xfff0c0) : hex(0xd8f070), 0.7);
+  // foreground framing on both sides, dark and outlined in ink
+  Rgb fg = shade(hex(r.ground), 0.45);
+  if (!journey) {
+    props(cr, r, x0, x0 + 240, h, seed + 5, 3.0, fg, rim, 0.25);
+    props(cr, r, x1 - 260, x1, h, seed + 6, 3.0, fg, rim, 0.25);
+  }
   cairo_restore(cr);
 }
 
@@ -248,7 +514,7 @@ static void map(cairo_t *cr, const Job &j) {
   for (int k = 0; k < 10; ++k) {
     // regions overlap a little and are blended by a soft mask at their left edge
     cairo_push_group(cr);
-    paintRegion(cr, kRegions[k], k * seg - 120, (k + 1) * seg + 120, j.h, 500 + k * 31);
+    paintRegion(cr, kRegions[k], k * seg - 120, (k + 1) * seg + 120, j.h, 500 + k * 31, true);
     cairo_pattern_t *g = cairo_pop_group(cr);
     cairo_pattern_t *m = cairo_pattern_create_linear(k * seg - 120, 0, k * seg + 120, 0);
     cairo_pattern_add_color_stop_rgba(m, 0, 0, 0, 0, k == 0 ? 1 : 0);
@@ -258,11 +524,33 @@ static void map(cairo_t *cr, const Job &j) {
     cairo_pattern_destroy(m);
     cairo_pattern_destroy(g);
   }
-  // the trail
-  cairo_move_to(cr, 0, j.h * 0.8);
-  for (double x = 0; x <= j.w; x += 40) cairo_line_to(cr, x, j.h * (0.62 + 0.2 * sin(x * 0.0021) * cos(x * 0.0007)));
-  cairo_set_line_width(cr, 46); setc(cr, hex(0x3a3024), 0.55); cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 30); setc(cr, hex(0x8a7452), 0.35); cairo_stroke(cr);
+  // the trail: a gentle worn dirt path meandering through the lowlands, soft enough that the
+  // point icons and the footsteps drawn over it stay the brightest things on the way
+  auto trailY = [&](double x) {
+    return j.h * (0.76 + 0.07 * std::sin(x * 0.0011 + 0.6) + 0.035 * std::sin(x * 0.0029 + 2.0));
+  };
+  auto trailPath = [&](double dy) {
+    cairo_move_to(cr, -20, trailY(-20) + dy);
+    for (double x = 0; x <= j.w + 20; x += 24) cairo_line_to(cr, x, trailY(x) + dy);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  trailPath(6); cairo_set_line_width(cr, 70); setc(cr, {0, 0, 0}, 0.25); cairo_stroke(cr);
+  trailPath(0); cairo_set_line_width(cr, 62); setc(cr, hex(0x2a2218), 0.6); cairo_stroke(cr);
+  trailPath(0); cairo_set_line_width(cr, 50); setc(cr, hex(0x7a6446), 0.45); cairo_stroke(cr);
+  trailPath(-5); cairo_set_line_width(cr, 22); setc(cr, hex(0xb89a6a), 0.18); cairo_stroke(cr);
+  Rng pr(j.path);
+  for (int i = 0; i < j.w / 9; ++i) {  // pebbles and tufts along the edges
+    double x = pr.uni() * j.w, side = pr.uni() < 0.5 ? -1 : 1, y = trailY(x) + side * pr.range(18, 34);
+    if (pr.uni() < 0.5) {
+      cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, 1, 0.6);
+      circle(cr, 0, 0, pr.range(2, 5)); cairo_restore(cr);
+      setc(cr, hex(0x9a8a70), pr.range(0.3, 0.6)); cairo_fill(cr);
+    } else {
+      for (int k = -1; k <= 1; ++k) { cairo_move_to(cr, x + k * 3, y); cairo_line_to(cr, x + k * 5, y - pr.range(6, 12)); }
+      cairo_set_line_width(cr, 1.5); setc(cr, hex(0x3a4a2a), 0.6); cairo_stroke(cr);
+    }
+  }
   textureNoise(cairo_get_target(cr), 0.05, 120, 11);
 }
 REGISTER("map", map);
@@ -277,7 +565,7 @@ static void story(cairo_t *cr, const Job &j) {
   int k = p.find("stbg1") != std::string::npos ? 0 : p.find("stbg2") != std::string::npos ? 4 : 7;
   int n = std::max(1, j.w / 1920);
   double seg = j.w / double(n);
-  for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[(k + i) % 10], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k);
+  for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[(k + i) % 10], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k, n > 1);
   textureNoise(cairo_get_target(cr), 0.05, 100, 21);
 }
 REGISTER("story", story);
@@ -333,7 +621,7 @@ static void room1bg(cairo_t *cr, const Job &j) {
   rrect(cr, cx - 310, cy + 70, 260, 120, 6); fillOutline(cr, hex(0x7a5030), 3);
   rrect(cr, cx - 200, cy + 120, 40, 14, 6); fillOutline(cr, pal::gold, 2);
   // a dead tree where the crow sits
-  tree(cr, cx - 200, cy - 250, 4.0, hex(0x1a1410));
+  tree(cr, cx - 200, cy - 250, 4.0, hex(0x1a1410), 611);
   textureNoise(cairo_get_target(cr), 0.05, 90, 41);
 }
 REGISTER("room1bg", room1bg);
