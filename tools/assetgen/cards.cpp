@@ -119,11 +119,16 @@ static void portrait(cairo_t *cr, int suit, int rank) {
     }
   }
   // headwear
-  if (rank == 11) {
-    cairo_move_to(cr, cx - 20, cy - 12); cairo_curve_to(cr, cx - 16, cy - 34, cx + 18, cy - 36, cx + 22, cy - 14);
-    cairo_line_to(cr, cx + 30, cy - 12); cairo_close_path(cr);
-    fillOutline(cr, shade(c, 0.8), 2.5);
-    circle(cr, cx + 2, cy - 30, 4); fillOutline(cr, pal::gold, 1.5);
+  if (rank == 11) {  // a page's floppy beret with a band and a feather
+    cairo_move_to(cr, cx - 4, cy - 24);  // the feather, behind the beret
+    cairo_curve_to(cr, cx - 14, cy - 40, cx - 26, cy - 44, cx - 32, cy - 50);
+    cairo_curve_to(cr, cx - 22, cy - 36, cx - 14, cy - 28, cx - 2, cy - 20);
+    cairo_close_path(cr); fillOutline(cr, pal::gold, 1.5);
+    cairo_save(cr); cairo_translate(cr, cx + 5, cy - 22); cairo_rotate(cr, 0.18); cairo_scale(cr, 1, 0.5);
+    circle(cr, 0, 0, 25); cairo_restore(cr);
+    fillGradOutline(cr, cy - 36, cy - 10, shade(c, 1.25), shade(c, 0.7), 2.5);
+    rrect(cr, cx - 19, cy - 20, 38, 8, 4); fillOutline(cr, shade(c, 0.5), 2);
+    circle(cr, cx + 13, cy - 16, 3); fillOutline(cr, pal::gold, 1.2);
   } else {
     double top = cy - (rank == 13 ? 26 : 20);
     int n = rank == 13 ? 5 : 3;

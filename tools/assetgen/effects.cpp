@@ -259,15 +259,40 @@ static void undostreaks(cairo_t *cr, const Job &j) {
 }
 REGISTER("undostreaks", undostreaks);
 
+// Ball 1 sits cold in the barrel, ball 2 glows with a spitting fuse, ball 3 flies left
+// trailing fire and smoke.
 static void cannonball(cairo_t *cr, const Job &j) {
-  double c = j.w / 2.0;
-  if (j.num >= 2) glow(cr, c, c, c, hex(0xff8a2a), j.num == 2 ? 0.9 : 0.5);
-  circle(cr, c, c, c * 0.55);
-  cairo_pattern_t *p = cairo_pattern_create_radial(c - 4, c - 4, 1, c, c, c * 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.5, 0.52, 0.6);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.1, 0.14);
+  double c = j.w / 2.0, r = c * (j.num == 3 ? 0.42 : 0.5), bx = j.num == 3 ? c * 0.8 : c;
+  if (j.num == 3) {
+    for (int i = 0; i < 3; ++i) {  // motion streaks to the right
+      double y = c + (i - 1) * r * 0.6;
+      cairo_pattern_t *p = cairo_pattern_create_linear(bx, 0, j.w, 0);
+      cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.75, 0.3, 0.85);
+      cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.45, 0.1, 0);
+      cairo_set_source(cr, p); cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_move_to(cr, bx, y); cairo_line_to(cr, j.w - 1 - std::abs(i - 1) * 6, y);
+      cairo_set_line_width(cr, i == 1 ? r * 0.9 : r * 0.4); cairo_stroke(cr); cairo_pattern_destroy(p);
+    }
+  }
+  if (j.num == 2) glow(cr, c, c, c, hex(0xff6a1f), 0.7, hex(0xffd070));
+  circle(cr, bx, c, r);
+  cairo_pattern_t *p = cairo_pattern_create_radial(bx - r * 0.35, c - r * 0.35, 1, bx, c, r);
+  if (j.num == 1) {
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.57, 0.66);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.1, 0.14);
+  } else {  // heated: a red-hot rim
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.55, 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.35, 0.16, 0.12);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.75, 0.2, 0.05);
+  }
   cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 2); setc(cr, pal::ink); cairo_stroke(cr);
+  if (j.num == 2) {  // the fuse and its spark
+    cairo_move_to(cr, c + r * 0.5, c - r * 0.75); cairo_curve_to(cr, c + r * 0.8, c - r * 1.2, c + r * 1.1, c - r * 1.1, c + r * 1.2, c - r * 1.4);
+    cairo_set_line_width(cr, 2.5); setc(cr, hex(0x5a3a20)); cairo_stroke(cr);
+    glow(cr, c + r * 1.2, c - r * 1.4, 8, pal::gold, 1.0);
+    starPath(cr, c + r * 1.2, c - r * 1.4, 4.5, 0.4, 6); setc(cr, {1, 1, 0.85}); cairo_fill(cr);
+  }
 }
 REGISTER("cannonball", cannonball);
 
@@ -281,16 +306,24 @@ static void iconAt(cairo_t *cr, const Job &j, void (*fn)(cairo_t *), double s, d
 static void cannonfx(cairo_t *cr, const Job &j) { iconAt(cr, j, iconCannon, 1.25); }
 REGISTER("cannonfx", cannonfx);
 
+// Four swing frames from raised to struck through: the blade fills the frame and leaves a
+// widening swoosh behind it.
 static void machetefx(cairo_t *cr, const Job &j) {
-  // four swing frames from raised to struck through
-  double rot = -0.9 + (j.num - 1) * 0.6;
+  double blade = -0.95 + (j.num - 1) * 0.5, cx = j.w / 2.0, cy = j.h / 2.0 + 2;
   if (j.num >= 2) {
-    cairo_save(cr); cairo_translate(cr, j.w / 2.0, j.h / 2.0);
-    cairo_arc(cr, 0, 0, 50, rot - 0.9, rot);
-    cairo_set_line_width(cr, 10); setc(cr, {1, 1, 1}, 0.35); cairo_stroke(cr);
-    cairo_restore(cr);
+    double span = 0.35 * (j.num - 1);
+    for (int i = 0; i < 6; ++i) {  // the swoosh: nested arcs fading away from the blade
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, 70 - i * 5, blade - span, blade - 0.05);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_width(cr, 7 - i); setc(cr, {1, 1, 1}, 0.10 + 0.05 * (6 - i));
+      cairo_stroke(cr);
+    }
   }
-  iconAt(cr, j, iconMachete, 1.1, rot + 0.7);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, blade + 0.7);  // the icon itself is drawn turned by -0.7
+  cairo_scale(cr, 1.3, 1.3);
+  iconMachete(cr);
 }
 REGISTER("machetefx", machetefx);
 
