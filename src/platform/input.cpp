@@ -129,6 +129,12 @@ bool input_startrecord(const std::string& file) {
 
 void input_beginframe() { frame++; }
 
+void input_reset() {
+  in = InputState();
+  frame = 0;
+  script.clear();
+}
+
 // ---- what the game asks ----
 
 void plat_pumpinput() {

@@ -29,3 +29,4 @@ void input_scriptline(const std::string& line);  // apply one event line now (fr
 void input_playscript();       // apply the script's events due for the next frame
 bool input_startrecord(const std::string& file);
 void input_beginframe();       // called by plat_pumpinput before the backend pumps
+void input_reset();            // a new platform starts with nothing held or queued

@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 
 DrawState g_draw;
@@ -23,6 +24,7 @@ static std::atomic<uint64_t> imageserial{1};
 bool plat_init(const PlatConfig& cfg) {
   config = cfg;
   g_draw = DrawState();
+  input_reset();
   if (g_backend) {
     g_backend->stop();
     delete g_backend;

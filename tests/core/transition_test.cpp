@@ -91,11 +91,12 @@ static bool pointeractive() { return mouseactive == 1; }
 TEST(Input, ClicksBeforeThePointerIsActiveArriveAsOneClickLater) {
   harness_boot();
   ASSERT_EQ(mouseactive, 0);
+  int before = mousex;
   harness_click(500, 500);
   harness_click(500, 500);
   harness_frames(1);
   EXPECT_EQ(mousehit1, 0);
-  EXPECT_EQ(mousex, 0);
+  EXPECT_EQ(mousex, before) << "the pointer is not read before the menu";
   harness_until(pointeractive, 3000);
   ASSERT_EQ(mouseactive, 1);
   // The first poll with the pointer active sees the two earlier presses as one click.

@@ -51,6 +51,8 @@ void harness_boot(const HarnessOptions& opt) {
   headless_record(true);
   if (!launch.platform.scriptfile.empty()) input_loadscript(launch.platform.scriptfile);
   quitgame = 0;
+  // Routines tested without the start-up see the drawing area of the window.
+  screenwidth = 1920, screenheight = 1080, halfwidth = 960, halfheight = 540;
   if (opt.startloop) startgame();
 }
 

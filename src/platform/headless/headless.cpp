@@ -12,9 +12,10 @@ namespace {
 bool recording = false;
 std::vector<DrawRecord> current, last;
 long drawcalls = 0;
+const std::vector<std::pair<int, int>> kSixModes = {{1920, 1080}, {1366, 768}, {1280, 768},
+                                                    {1440, 900},  {1024, 768}, {1024, 600}};
 int desktopw = 1920, desktoph = 1080;
-std::vector<std::pair<int, int>> modes = {{1920, 1080}, {1366, 768}, {1280, 768},
-                                          {1440, 900},  {1024, 768}, {1024, 600}};
+std::vector<std::pair<int, int>> modes = kSixModes;
 bool minimised = false, full = false;
 int openw = 0, openh = 0, opencount = 0;
 int64_t frames = 0;  // frames waited so far: the headless clock
@@ -42,6 +43,8 @@ class HeadlessBackend : public Backend {
     last.clear();
     drawcalls = 0;
     minimised = full = false;
+    desktopw = 1920, desktoph = 1080;
+    modes = kSixModes;
     frames = 0;
     timers.clear();
     return true;
