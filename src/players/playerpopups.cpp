@@ -66,13 +66,16 @@ void drawlistrows() {
   }
 }
 
-// The typed name in the field with a blinking cursor after its last character.
+// The typed name in the field with a blinking cursor after its last character. The field is
+// pale parchment, so the name is written in dark ink to stay readable.
 void drawnamefield() {
   std::string name = activename();
   drawimg(createplayerimage, cx(), cy() + 110);
+  plat_setcolor(fade * 3 / 10, fade / 5, fade / 8);
   drawtext(name, cx(), cy() + 85, 3, 9);
   if ((framecount / 20) % 2 == 0) drawtext("|", cx() + textwidthfont(name, 9) / 2.0f + 4,
                                             cy() + 85, 1, 9);
+  plat_setcolor(fade, fade, fade);
 }
 
 }  // namespace
