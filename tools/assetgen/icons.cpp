@@ -287,7 +287,8 @@ void iconKey(cairo_t *cr) {
 void iconZombieHead(cairo_t *cr, int look) {
   Rgb skins[5] = {hex(0x9cc47a), hex(0x86b3a8), hex(0xb9c27a), hex(0xa39cc9), hex(0xcfd6e0)};
   Rgb shirts[5] = {hex(0x7b4b2a), pal::berry, hex(0x3b6fa0), hex(0x6a3f86), hex(0xe9f0ff)};
-  Rgb skin = skins[(look - 1) % 5], shirt = shirts[(look - 1) % 5];
+  int k = ((look - 1) % 5 + 5) % 5;  // look 0 wraps to the fifth zombie
+  Rgb skin = skins[k], shirt = shirts[k];
   // shoulders
   if (look == 5) {  // a floating ghostly one: a sheet tail instead of shoulders
     cairo_move_to(cr, -34, 10); cairo_curve_to(cr, -40, 40, -30, 50, -20, 44); cairo_curve_to(cr, -10, 54, 0, 40, 10, 50);
