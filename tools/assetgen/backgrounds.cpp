@@ -299,15 +299,19 @@ static void landmark(cairo_t *cr, const Region &r, double x, double y, Rgb c, Rn
 // Paint region r over [x0, x1) of a scene h tall: sky, clouds, three hill layers fading into
 // the haze, a landmark, props with moonlit rims, mist, ground and framing foreground props.
 // `journey` paints one stretch of a long panorama: one moon every few regions and no big
-// foreground props, which would stand in the trail.
+// foreground props, which would stand in the trail. A journey leaves the sky to its caller, which
+// paints one continuous sky behind all stretches. `moonX` places the moon (negative: anywhere).
 static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, double h, uint32_t seed,
-                        bool journey = false) {
+                        bool journey = false, double moonX = -1) {
   cairo_save(cr);
   cairo_rectangle(cr, x0, 0, x1 - x0, h);
   cairo_clip(cr);
   Rgb skyB = hex(r.skyBottom), rim = mix(hex(r.skyBottom), hex(0xfff4d0), 0.5);
-  cairo_pattern_t *p = vgrad(0, h * 0.7, hex(r.skyTop), skyB);
-  cairo_set_source(cr, p); cairo_paint(cr); cairo_pattern_destroy(p);
+  cairo_pattern_t *p = nullptr;
+  if (!journey) {
+    p = vgrad(0, h * 0.7, hex(r.skyTop), skyB);
+    cairo_set_source(cr, p); cairo_paint(cr); cairo_pattern_destroy(p);
+  }
   Rng rng(seed);
   for (int i = 0; i < (int)((x1 - x0) * h / 5000); ++i) {
     double x = rng.range(x0, x1), y = rng.uni() * h * 0.45, rad = rng.range(0.6, 2.0);
@@ -316,6 +320,7 @@ static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, doub
     if (rad > 1.8) glow(cr, x, y, 9, {1, 1, 0.9}, 0.35);
   }
   double mx = x0 + (x1 - x0) * (0.2 + 0.6 * rng.uni()), my = h * 0.16;
+  if (moonX >= 0) mx = moonX;
   if (r.moon && (!journey || r.props == 0 || r.props == 4 || r.props == 8)) {
     glow(cr, mx, my, 320, skyB, 0.6, hex(0xfff4d0));
     circle(cr, mx, my, 56);
@@ -430,7 +435,8 @@ static void graveyardHill(cairo_t *cr, double w, double h) {
 }
 
 static void menubg(cairo_t *cr, const Job &j) {
-  paintRegion(cr, kRegions[0], 0, j.w, j.h, 77);
+  // the moon stands left of the logo, which hangs at the top centre
+  paintRegion(cr, kRegions[0], 0, j.w, j.h, 77, false, j.w * 0.17);
   graveyardHill(cr, j.w, j.h);
   // a calm column for the logo and the buttons
   cairo_save(cr);
@@ -508,9 +514,32 @@ static void titlecard(cairo_t *cr, const Job &j) {
 }
 REGISTER("titlecard", titlecard);
 
+// One continuous sky behind a journey of n stretches of width w / n: each stretch's sky colours
+// sit at its centre and flow smoothly into the next, so no seam shows between regions.
+static void journeySky(cairo_t *cr, double w, double h, const int *regions, int n) {
+  auto across = [&](bool bottom) {
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, w, 0);
+    for (int i = 0; i < n; ++i) {
+      const Region &r = kRegions[regions[i]];
+      Rgb c = hex(bottom ? r.skyBottom : r.skyTop);
+      cairo_pattern_add_color_stop_rgb(p, (i + 0.5) / n, c.r, c.g, c.b);
+    }
+    return p;
+  };
+  cairo_pattern_t *top = across(false), *bottom = across(true);
+  cairo_set_source(cr, top); cairo_paint(cr);
+  cairo_pattern_t *m = cairo_pattern_create_linear(0, 0, 0, h * 0.7);
+  cairo_pattern_add_color_stop_rgba(m, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(m, 1, 0, 0, 0, 1);
+  cairo_set_source(cr, bottom); cairo_mask(cr, m);
+  cairo_pattern_destroy(m); cairo_pattern_destroy(top); cairo_pattern_destroy(bottom);
+}
+
 // The adventure map: one continuous journey through the ten regions, with a winding path.
 static void map(cairo_t *cr, const Job &j) {
   double seg = j.w / 10.0;
+  const int order[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  journeySky(cr, j.w, j.h, order, 10);
   for (int k = 0; k < 10; ++k) {
     // regions overlap a little and are blended by a soft mask at their left edge
     cairo_push_group(cr);
@@ -565,6 +594,9 @@ static void story(cairo_t *cr, const Job &j) {
   int k = p.find("stbg1") != std::string::npos ? 0 : p.find("stbg2") != std::string::npos ? 4 : 7;
   int n = std::max(1, j.w / 1920);
   double seg = j.w / double(n);
+  int order[10];
+  for (int i = 0; i < n && i < 10; ++i) order[i] = (k + i) % 10;
+  if (n > 1) journeySky(cr, j.w, j.h, order, n);
   for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[(k + i) % 10], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k, n > 1);
   textureNoise(cairo_get_target(cr), 0.05, 100, 21);
 }
