@@ -6,11 +6,7 @@
 
 // Popups drawn by their own subsystems: until then the popup opens and shows nothing.
 PENDING void showhelp_solitaire() {}
-PENDING void playerlist() {}
-PENDING void nameentry() {}
-PENDING void deleteplayer() {}
 PENDING void shophelp() {}
-PENDING void nametaken() {}
 PENDING void showepisode() {}
 PENDING void drawnomoves() {}
 PENDING void showalbum() {}
