@@ -644,16 +644,11 @@ static void shopbg(cairo_t *cr, const Job &j) {
 }
 REGISTER("shopbg", shopbg);
 
-// Room 1: the wreck site at night (with the closed drawer of a broken desk).
+// Room 1: the jungle at night around the helicopter wreck (painted by rooms.cpp).
+void wreckScene(cairo_t *cr, double w, double h);
 static void room1bg(cairo_t *cr, const Job &j) {
   paintRegion(cr, kRegions[3], 0, j.w, j.h, 611);
-  double cx = j.w / 2, cy = j.h / 2;
-  // the closed drawer of a crashed desk at (cx - 310, cy + 70)
-  rrect(cr, cx - 340, cy + 40, 320, 220, 8); fillOutline(cr, hex(0x5a3a24), 4);
-  rrect(cr, cx - 310, cy + 70, 260, 120, 6); fillOutline(cr, hex(0x7a5030), 3);
-  rrect(cr, cx - 200, cy + 120, 40, 14, 6); fillOutline(cr, pal::gold, 2);
-  // a dead tree where the crow sits
-  tree(cr, cx - 200, cy - 250, 4.0, hex(0x1a1410), 611);
+  wreckScene(cr, j.w, j.h);
   textureNoise(cairo_get_target(cr), 0.05, 90, 41);
 }
 REGISTER("room1bg", room1bg);
