@@ -584,20 +584,47 @@ static void map(cairo_t *cr, const Job &j) {
 }
 REGISTER("map", map);
 
-// Story panoramas and the outro sea: wide region paintings.
+// Story panoramas and the outro sea. stbg1 flies over the island with the helicopter in the
+// sky, stbg2 is the view from above ending at the harbour with the ship home, stbg3 is the open
+// sky the helicopter shakes in, high above the jungle.
+void storyHelicopter(cairo_t *cr, bool rotorBlur);
+void storyShip(cairo_t *cr);
 static void story(cairo_t *cr, const Job &j) {
   const std::string &p = j.path;
   if (p.rfind("outro/", 0) == 0) {
     paintRegion(cr, kRegions[9], 0, j.w, j.h, 901);
     return;
   }
-  int k = p.find("stbg1") != std::string::npos ? 0 : p.find("stbg2") != std::string::npos ? 4 : 7;
-  int n = std::max(1, j.w / 1920);
+  if (p.find("stbg3") != std::string::npos) {
+    const int order[3] = {9, 3, 7};
+    journeySky(cr, j.w, j.h, order, 3);
+    Rng r(p);
+    ridge(cr, 0, j.w, j.h * 0.9, j.h * 0.12, 0.002, 33, hex(0x245a3a), j.h, hex(0xf2a96a), 0.3);
+    for (int i = 0; i < 14; ++i)  // clouds rushing past
+      cloud(cr, r.range(-200, j.w), r.range(60, j.h * 0.8), r.range(300, 700), hex(0xf0d0c0), r.range(0.2, 0.5), r);
+    for (int i = 0; i < 40; ++i) {
+      double y = r.range(0, j.h), x = r.range(0, j.w), l = r.range(80, 300);
+      cairo_move_to(cr, x, y); cairo_line_to(cr, x + l, y);
+      cairo_set_line_width(cr, 2); setc(cr, {1, 1, 1}, r.range(0.08, 0.2)); cairo_stroke(cr);
+    }
+    textureNoise(cairo_get_target(cr), 0.05, 100, 23);
+    return;
+  }
+  int k = p.find("stbg1") != std::string::npos ? 9 : 0;
+  int n = std::max(1, j.w / 1000);
   double seg = j.w / double(n);
   int order[10];
-  for (int i = 0; i < n && i < 10; ++i) order[i] = (k + i) % 10;
-  if (n > 1) journeySky(cr, j.w, j.h, order, n);
-  for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[(k + i) % 10], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k, n > 1);
+  const int tour[5] = {0, 0, 1, 3, 6};  // stbg2: graveyards, swamps, jungle ruins, the harbour
+  for (int i = 0; i < n && i < 10; ++i) order[i] = k == 9 ? (i < 2 ? 9 : 3) : tour[i % 5];
+  journeySky(cr, j.w, j.h, order, n);
+  for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[order[i]], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k, true);
+  cairo_save(cr);
+  if (k == 9) {  // the sightseeing flight over the bay
+    cairo_translate(cr, 2700, 300); cairo_scale(cr, 0.4, 0.4); storyHelicopter(cr, true);
+  } else {  // the last ship home, at anchor in the harbour
+    cairo_translate(cr, j.w - 420, j.h * 0.8); cairo_scale(cr, 0.6, 0.6); storyShip(cr);
+  }
+  cairo_restore(cr);
   textureNoise(cairo_get_target(cr), 0.05, 100, 21);
 }
 REGISTER("story", story);

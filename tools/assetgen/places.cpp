@@ -188,34 +188,6 @@ static void emblem(cairo_t *cr, const Job &j) {
 REGISTER("emblem", emblem);
 
 // ---- story props ----
-static void copter(cairo_t *cr, const Job &j) {
-  double cx = j.w / 2.0, cy = j.h / 2.0 + 40;
-  rrect(cr, cx - 380, cy - 20, 300, 40, 20); fillOutline(cr, hex(0x4a5a3a), 4);  // tail
-  cairo_save(cr); cairo_translate(cr, cx + 60, cy); cairo_scale(cr, 1.0, 0.62); circle(cr, 0, 0, 200); cairo_restore(cr);
-  fillGradOutline(cr, cy - 130, cy + 130, hex(0x7a8a5a), hex(0x3a4a2a), 5);
-  cairo_save(cr); cairo_translate(cr, cx + 140, cy - 20); cairo_scale(cr, 1.0, 0.7); circle(cr, 0, 0, 90); cairo_restore(cr);
-  fillOutline(cr, hex(0x9ad8ff), 4);
-  rrect(cr, cx - 380, cy - 210, 860, 14, 7); fillOutline(cr, pal::slate, 3);
-  rrect(cr, cx + 50, cy - 200, 20, 80, 6); fillOutline(cr, pal::slate, 3);
-  cairo_move_to(cr, cx - 80, cy + 150); cairo_line_to(cr, cx + 240, cy + 150);
-  cairo_set_line_width(cr, 12); setc(cr, pal::ink); cairo_stroke(cr);
-}
-REGISTER("copter", copter);
-
-static void ship(cairo_t *cr, const Job &j) {
-  double cx = j.w / 2.0, by = j.h * 0.75;
-  cairo_move_to(cr, cx - 220, by - 60); cairo_line_to(cr, cx + 230, by - 60); cairo_line_to(cr, cx + 170, by + 20);
-  cairo_line_to(cr, cx - 180, by + 20); cairo_close_path(cr);
-  fillGradOutline(cr, by - 60, by + 20, hex(0x8a5a34), hex(0x4a2a14), 4);
-  cairo_rectangle(cr, cx - 6, 40, 12, by - 100); fillOutline(cr, pal::wood, 3);
-  cairo_move_to(cr, cx + 10, 60); cairo_curve_to(cr, cx + 180, 120, cx + 170, 220, cx + 10, by - 80); cairo_close_path(cr);
-  fillGradOutline(cr, 60, by, pal::bone, hex(0xd8c89e), 3.5);
-  cairo_move_to(cr, cx - 10, 80); cairo_curve_to(cr, cx - 150, 140, cx - 140, 220, cx - 10, by - 90); cairo_close_path(cr);
-  fillGradOutline(cr, 60, by, pal::bone, hex(0xd8c89e), 3.5);
-  skullShape(cr, cx + 90, 170, 50, pal::ink);
-}
-REGISTER("ship", ship);
-
 static void outrofg(cairo_t *cr, const Job &j) {
   // the pier and the shore in front of the sea; the sea itself stays transparent
   cairo_move_to(cr, 0, j.h); cairo_line_to(cr, 0, j.h * 0.72);

@@ -1,6 +1,7 @@
 // The two adventure rooms' objects, painted as hidden-object props: shaded, rim-lit, outlined in
 // ink and lightly textured. Room 1 is the helicopter wreck in the jungle, room 2 the cable car
-// station. Their backgrounds come from backgrounds.cpp, which calls wreckScene for room 1.
+// station. Their backgrounds come from backgrounds.cpp, which calls wreckScene for room 1. The
+// story's helicopter and ship are painted the same way and also appear in the story panoramas.
 #include <algorithm>
 #include <cmath>
 
@@ -645,3 +646,103 @@ static void cable(cairo_t *cr, const Job &j) {
   glow(cr, 38, 26, 18, hex(0x9ad8ff), 0.9);
 }
 REGISTER("cable", cable);
+
+// ---- story: the sightseeing helicopter, the ship home and the survivors ----
+
+// A survivor as a simple cartoon figure, standing at (x, y) (the feet), waving or not.
+static void survivor(cairo_t *cr, double x, double y, double s, Rgb shirt, bool wave) {
+  cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, s, s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, -6, -30); cairo_line_to(cr, -8, 0); cairo_move_to(cr, 6, -30); cairo_line_to(cr, 8, 0);
+  cairo_set_line_width(cr, 8); setc(cr, pal::ink); cairo_stroke(cr);
+  cairo_move_to(cr, -14, -52); cairo_line_to(cr, -22, wave ? -34 : -30);
+  cairo_move_to(cr, 14, -52); cairo_line_to(cr, wave ? 26 : 22, wave ? -84 : -30);
+  cairo_set_line_width(cr, 7); cairo_stroke(cr);
+  rrect(cr, -15, -62, 30, 36, 10); propFill(cr, shirt, 2.5);
+  circle(cr, 0, -74, 13); propFill(cr, hex(0xf0c8a0), 2.5);
+  cairo_restore(cr);
+}
+
+// The helicopter facing right, centred on (0, 0), about 860 x 440: olive hull with the yellow
+// band (the panel found in the wreck matches it), a bubble cockpit with Rusty and the hero.
+void storyHelicopter(cairo_t *cr, bool rotorBlur) {
+  Rgb hull = hex(0x6e7e4e);
+  cairo_move_to(cr, -40, -40); cairo_line_to(cr, -380, -30); cairo_line_to(cr, -400, -10); cairo_line_to(cr, -40, 30); cairo_close_path(cr);
+  propFill(cr, shade(hull, 0.9), 4);  // tail boom
+  cairo_move_to(cr, -390, -20); cairo_line_to(cr, -420, -110); cairo_line_to(cr, -380, -110); cairo_line_to(cr, -350, -24); cairo_close_path(cr);
+  propFill(cr, shade(hull, 0.9), 4);  // fin
+  circle(cr, -392, -60, 46); setc(cr, hex(0xc8d0dc), 0.3); cairo_fill(cr);
+  circle(cr, -392, -60, 8); propFill(cr, hex(0x5a6275), 2.5);
+  cairo_save(cr); cairo_translate(cr, 40, 10); cairo_scale(cr, 1.0, 0.6); circle(cr, 0, 0, 230); cairo_restore(cr);
+  propFill(cr, hull, 5);
+  cairo_save(cr); cairo_translate(cr, 40, 10); cairo_scale(cr, 1.0, 0.6); circle(cr, 0, 0, 230); cairo_restore(cr);
+  cairo_save(cr); cairo_clip(cr);
+  cairo_rectangle(cr, -200, 40, 500, 26); setc(cr, hex(0xe8c04a), 0.9); cairo_fill(cr);
+  for (int i = 0; i < 12; ++i) rivet(cr, -150 + i * 34, 100, 2.5);
+  cairo_restore(cr);
+  // the cockpit bubble with the two in it
+  cairo_save(cr); cairo_translate(cr, 150, -30); cairo_scale(cr, 1.0, 0.8); circle(cr, 0, 0, 110); cairo_restore(cr);
+  cairo_path_t *glass = cairo_copy_path(cr);
+  cairo_pattern_t *g = cairo_pattern_create_radial(180, -80, 10, 150, -30, 120);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.8, 0.93, 1); cairo_pattern_add_color_stop_rgb(g, 1, 0.25, 0.42, 0.58);
+  cairo_set_source(cr, g); cairo_fill(cr); cairo_pattern_destroy(g);
+  cairo_save(cr); cairo_append_path(cr, glass); cairo_clip(cr);
+  survivor(cr, 120, 60, 1.3, hex(0x3b6fa0), false);
+  survivor(cr, 200, 60, 1.3, hex(0xc83a2a), false);
+  cairo_save(cr); cairo_translate(cr, 200, -36); cairo_scale(cr, 1.3, 1.3);  // Rusty's pilot cap
+  cairo_arc(cr, 0, -12, 14, M_PI, 0); cairo_close_path(cr); propFill(cr, hex(0x5a3a22), 2); cairo_restore(cr);
+  cairo_restore(cr);
+  cairo_append_path(cr, glass); cairo_set_line_width(cr, 5); setc(cr, pal::ink); cairo_stroke(cr);
+  cairo_move_to(cr, 100, -100); cairo_curve_to(cr, 150, -120, 200, -110, 230, -80);
+  cairo_set_line_width(cr, 6); setc(cr, {1, 1, 1}, 0.5); cairo_stroke(cr);
+  cairo_path_destroy(glass);
+  // the open luggage hatch the stowaway climbs out of
+  rrect(cr, -120, 40, 90, 80, 8); setc(cr, hex(0x141810)); cairo_fill_preserve(cr); cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+  // mast, rotor and skids
+  rrect(cr, 20, -170, 40, 50, 8); propFill(cr, hex(0x5a6275), 3);
+  if (rotorBlur) {
+    cairo_save(cr); cairo_translate(cr, 40, -176); cairo_scale(cr, 1, 0.06); circle(cr, 0, 0, 440); cairo_restore(cr);
+    setc(cr, hex(0xc8d0dc), 0.35); cairo_fill(cr);
+  }
+  rrect(cr, -380, -186, 840, 16, 8); propFill(cr, hex(0x4a5060), 3);
+  rrect(cr, 16, -192, 48, 26, 8); propFill(cr, hex(0x5a6275), 3);
+  for (int k = 0; k < 2; ++k) {
+    cairo_move_to(cr, -60 + k * 180, 130); cairo_line_to(cr, -80 + k * 180, 180);
+    cairo_set_line_width(cr, 10); setc(cr, pal::ink); cairo_stroke(cr);
+  }
+  rrect(cr, -180, 176, 400, 16, 8); propFill(cr, hex(0x4a5060), 3);
+}
+
+static void copter(cairo_t *cr, const Job &j) {
+  cairo_translate(cr, j.w / 2.0 + 10, j.h / 2.0 + 20);
+  cairo_scale(cr, 0.98, 0.98);
+  storyHelicopter(cr, true);
+  finish(cr, 21, 0.05);
+}
+REGISTER("copter", copter);
+
+// The steamer home facing right, its keel at (0, 0), about 460 wide and 300 tall: hull with a
+// white band and portholes, a cabin, a red funnel and two survivors waving from the deck.
+void storyShip(cairo_t *cr) {
+  cairo_move_to(cr, -230, -90); cairo_line_to(cr, 240, -90); cairo_line_to(cr, 200, 0); cairo_line_to(cr, -200, 0); cairo_close_path(cr);
+  propFill(cr, hex(0x2a2e44), 4);
+  cairo_rectangle(cr, -222, -84, 455, 14); setc(cr, hex(0xf4f0e0)); cairo_fill(cr);
+  for (int i = 0; i < 7; ++i) { circle(cr, -150 + i * 50, -42, 8); propFill(cr, hex(0xf6c46a), 2); }
+  rrect(cr, -140, -160, 220, 74, 8); propFill(cr, hex(0xf4f0e0), 3.5);
+  for (int i = 0; i < 5; ++i) { rrect(cr, -126 + i * 42, -146, 28, 22, 4); propFill(cr, hex(0x6ab0d8), 2); }
+  rrect(cr, 10, -260, 50, 104, 6); propFill(cr, hex(0xc83a2a), 3.5);
+  cairo_rectangle(cr, 10, -250, 50, 14); setc(cr, pal::ink); cairo_fill(cr);
+  survivor(cr, 130, -90, 0.7, hex(0x3b6fa0), true);
+  survivor(cr, 170, -90, 0.7, hex(0xc83a2a), true);
+  cairo_move_to(cr, -200, -90); cairo_line_to(cr, -200, -200); cairo_line_to(cr, -150, -180); cairo_line_to(cr, -200, -164);
+  cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
+}
+
+static void ship(cairo_t *cr, const Job &j) {
+  cairo_translate(cr, j.w / 2.0 - 10, j.h * 0.78);
+  storyShip(cr);
+  cairo_move_to(cr, -240, 4); cairo_curve_to(cr, -100, 14, 100, -6, 250, 6);  // the bow wave
+  cairo_set_line_width(cr, 6); setc(cr, {1, 1, 1}, 0.6); cairo_stroke(cr);
+  finish(cr, 22, 0.05);
+}
+REGISTER("ship", ship);
