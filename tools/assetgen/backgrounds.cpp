@@ -535,15 +535,14 @@ static void journeySky(cairo_t *cr, double w, double h, const int *regions, int 
   cairo_pattern_destroy(m); cairo_pattern_destroy(top); cairo_pattern_destroy(bottom);
 }
 
-// The adventure map: one continuous journey through the ten regions, with a winding path.
-static void map(cairo_t *cr, const Job &j) {
-  double seg = j.w / 10.0;
-  const int order[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  journeySky(cr, j.w, j.h, order, 10);
-  for (int k = 0; k < 10; ++k) {
-    // regions overlap a little and are blended by a soft mask at their left edge
+// A journey of n stretches under one sky: each stretch overlaps its neighbour by 240 px and
+// fades in over it, so the hills and the ground blend from region to region.
+static void journey(cairo_t *cr, double w, double h, const int *regions, int n, uint32_t seed, uint32_t step) {
+  journeySky(cr, w, h, regions, n);
+  double seg = w / n;
+  for (int k = 0; k < n; ++k) {
     cairo_push_group(cr);
-    paintRegion(cr, kRegions[k], k * seg - 120, (k + 1) * seg + 120, j.h, 500 + k * 31, true);
+    paintRegion(cr, kRegions[regions[k]], k * seg - 120, (k + 1) * seg + 120, h, seed + k * step, true);
     cairo_pattern_t *g = cairo_pop_group(cr);
     cairo_pattern_t *m = cairo_pattern_create_linear(k * seg - 120, 0, k * seg + 120, 0);
     cairo_pattern_add_color_stop_rgba(m, 0, 0, 0, 0, k == 0 ? 1 : 0);
@@ -553,6 +552,12 @@ static void map(cairo_t *cr, const Job &j) {
     cairo_pattern_destroy(m);
     cairo_pattern_destroy(g);
   }
+}
+
+// The adventure map: one continuous journey through the ten regions, with a winding path.
+static void map(cairo_t *cr, const Job &j) {
+  const int order[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  journey(cr, j.w, j.h, order, 10, 500, 31);
   // the trail: a gentle worn dirt path meandering through the lowlands, soft enough that the
   // point icons and the footsteps drawn over it stay the brightest things on the way
   auto trailY = [&](double x) {
@@ -612,12 +617,10 @@ static void story(cairo_t *cr, const Job &j) {
   }
   int k = p.find("stbg1") != std::string::npos ? 9 : 0;
   int n = std::max(1, j.w / 1000);
-  double seg = j.w / double(n);
   int order[10];
   const int tour[5] = {0, 0, 1, 3, 6};  // stbg2: graveyards, swamps, jungle ruins, the harbour
   for (int i = 0; i < n && i < 10; ++i) order[i] = k == 9 ? (i < 2 ? 9 : 3) : tour[i % 5];
-  journeySky(cr, j.w, j.h, order, n);
-  for (int i = 0; i < n; ++i) paintRegion(cr, kRegions[order[i]], i * seg, (i + 1) * seg + 1, j.h, 300 + i * 7 + k, true);
+  journey(cr, j.w, j.h, order, n, 300 + k, 7);
   cairo_save(cr);
   if (k == 9) {  // the sightseeing flight over the bay
     cairo_translate(cr, 2700, 300); cairo_scale(cr, 0.4, 0.4); storyHelicopter(cr, true);
