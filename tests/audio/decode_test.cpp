@@ -79,7 +79,9 @@ TEST(Decode, WavHeadersThatLie) {
   for (const Case& c : cases) {
     AudioPCM p;
     EXPECT_EQ(audio_decodewav(c.bytes.data(), c.bytes.size(), p), c.ok);
-    if (c.ok) EXPECT_EQ(p.frames(), c.frames);
+    if (c.ok) {
+      EXPECT_EQ(p.frames(), c.frames);
+    }
   }
 }
 

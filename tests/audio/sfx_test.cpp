@@ -53,7 +53,9 @@ TEST(Sfx, VolumeFollowsTheSetting) {
     playsfxvol(13, 960, c.factor);
     auto plays = recordsof(AE_PLAY);
     ASSERT_EQ(plays.size(), c.plays ? 1u : 0u) << "setting " << c.setting;
-    if (c.plays) EXPECT_NEAR(plays[0].volume, c.volume, 1e-5) << "setting " << c.setting;
+    if (c.plays) {
+      EXPECT_NEAR(plays[0].volume, c.volume, 1e-5) << "setting " << c.setting;
+    }
   }
 }
 

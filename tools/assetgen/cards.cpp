@@ -66,19 +66,20 @@ static void pips(cairo_t *cr, int suit, int rank) {
   const double T = 48, B = 152;
   auto Y = [&](double f) { return T + (B - T) * f; };
   struct P { double x, y; };
-  std::vector<P> ps;
+  auto place = [&](std::initializer_list<P> ps) {
+    for (auto &p : ps) pip(cr, suit, p.x + 6, p.y, rank >= 9 ? 22 : 26, p.y > 100);
+  };
   switch (rank) {
-    case 2: ps = {{M, Y(0)}, {M, Y(1)}}; break;
-    case 3: ps = {{M, Y(0)}, {M, Y(.5)}, {M, Y(1)}}; break;
-    case 4: ps = {{L, Y(0)}, {R, Y(0)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 5: ps = {{L, Y(0)}, {R, Y(0)}, {M, Y(.5)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 6: ps = {{L, Y(0)}, {R, Y(0)}, {L, Y(.5)}, {R, Y(.5)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 7: ps = {{L, Y(0)}, {R, Y(0)}, {M, Y(.25)}, {L, Y(.5)}, {R, Y(.5)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 8: ps = {{L, Y(0)}, {R, Y(0)}, {M, Y(.25)}, {L, Y(.5)}, {R, Y(.5)}, {M, Y(.75)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 9: ps = {{L, Y(0)}, {R, Y(0)}, {L, Y(1 / 3.)}, {R, Y(1 / 3.)}, {M, Y(.5)}, {L, Y(2 / 3.)}, {R, Y(2 / 3.)}, {L, Y(1)}, {R, Y(1)}}; break;
-    case 10: ps = {{L, Y(0)}, {R, Y(0)}, {M, Y(1 / 6.)}, {L, Y(1 / 3.)}, {R, Y(1 / 3.)}, {L, Y(2 / 3.)}, {R, Y(2 / 3.)}, {M, Y(5 / 6.)}, {L, Y(1)}, {R, Y(1)}}; break;
+    case 2: place({{M, Y(0)}, {M, Y(1)}}); break;
+    case 3: place({{M, Y(0)}, {M, Y(.5)}, {M, Y(1)}}); break;
+    case 4: place({{L, Y(0)}, {R, Y(0)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 5: place({{L, Y(0)}, {R, Y(0)}, {M, Y(.5)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 6: place({{L, Y(0)}, {R, Y(0)}, {L, Y(.5)}, {R, Y(.5)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 7: place({{L, Y(0)}, {R, Y(0)}, {M, Y(.25)}, {L, Y(.5)}, {R, Y(.5)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 8: place({{L, Y(0)}, {R, Y(0)}, {M, Y(.25)}, {L, Y(.5)}, {R, Y(.5)}, {M, Y(.75)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 9: place({{L, Y(0)}, {R, Y(0)}, {L, Y(1 / 3.)}, {R, Y(1 / 3.)}, {M, Y(.5)}, {L, Y(2 / 3.)}, {R, Y(2 / 3.)}, {L, Y(1)}, {R, Y(1)}}); break;
+    case 10: place({{L, Y(0)}, {R, Y(0)}, {M, Y(1 / 6.)}, {L, Y(1 / 3.)}, {R, Y(1 / 3.)}, {L, Y(2 / 3.)}, {R, Y(2 / 3.)}, {M, Y(5 / 6.)}, {L, Y(1)}, {R, Y(1)}}); break;
   }
-  for (auto &p : ps) pip(cr, suit, p.x + 6, p.y, rank >= 9 ? 22 : 26, p.y > 100);
 }
 
 // Jack, queen and king: a framed cartoon portrait in the suit's colour.
