@@ -10,6 +10,8 @@
 //   char CODE       a typed character, as its Unicode code point
 //   close           the window's close button
 //   suspend / resume
+// The window backend also queues Enter and Backspace as typed characters 13 and 8 (the name
+// entry reads them there); a recording holds both events, a hand-written script needs both.
 // Frame N is the N-th call of plat_pumpinput (the first frame is 1); the events of frame N
 // are applied just before that call reads the input. Lines starting with # are comments.
 #pragma once
