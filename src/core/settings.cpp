@@ -5,19 +5,17 @@
 #include <climits>
 #include <cstdio>
 
+#include "audio/audio.h"
 #include "core/core.h"
+#include "core/display.h"
 #include "core/options.h"
 #include "platform/platform.h"
 #include "players/players.h"
-
-extern int musiclevel;            // the music volume now playing (audio)
-extern int player_leveltime[];    // per player (player records)
 
 std::string userpath;
 int firstrun = 0, fps = 0;
 int musicvolume = 200, soundvolume = 280, currentplayer = -1, customcursor = 1,
     reserved7 = 1, coinbounce = 1, reserved9 = -1;
-extern int fullscreen, screenmode;
 
 static int* const settingvalues[9] = {&fullscreen,   &screenmode, &musicvolume,
                                       &soundvolume,  &currentplayer, &customcursor,

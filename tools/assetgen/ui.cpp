@@ -309,11 +309,17 @@ static void trough(cairo_t *cr, const Job &j) {
 REGISTER("track", trough);
 REGISTER("trough", trough);
 
+// A cream field with an inlaid wood line 8 pixels inside its edge (check box, name field).
+static void creamfield(cairo_t *cr, const Job &j, double inset, double r, double rinner,
+                       Rgb bottom, double linealpha) {
+  rrect(cr, inset, inset, j.w - 2 * inset, j.h - 2 * inset, r);
+  fillGradOutline(cr, 0, j.h, hex(0xfbf6e8), bottom, 3.5);
+  rrect(cr, inset + 8, inset + 8, j.w - 2 * inset - 16, j.h - 2 * inset - 16, rinner);
+  cairo_set_line_width(cr, 2); setc(cr, pal::wood, linealpha); cairo_stroke(cr);
+}
+
 static void checkbox(cairo_t *cr, const Job &j) {
-  rrect(cr, 8, 8, j.w - 16, j.h - 16, 12);
-  fillGradOutline(cr, 0, j.h, hex(0xfbf6e8), hex(0xd8ccae), 3.5);
-  rrect(cr, 16, 16, j.w - 32, j.h - 32, 8);
-  cairo_set_line_width(cr, 2); setc(cr, pal::wood, 0.5); cairo_stroke(cr);
+  creamfield(cr, j, 8, 12, 8, hex(0xd8ccae), 0.5);
 }
 REGISTER("checkbox", checkbox);
 
@@ -372,10 +378,7 @@ static void rowtile(cairo_t *cr, const Job &j) {
 REGISTER("rowtile", rowtile);
 
 static void inputfield(cairo_t *cr, const Job &j) {
-  rrect(cr, 4, 4, j.w - 8, j.h - 8, 16);
-  fillGradOutline(cr, 0, j.h, hex(0xfbf6e8), hex(0xe0d4b6), 3.5);
-  rrect(cr, 12, 12, j.w - 24, j.h - 24, 10);
-  cairo_set_line_width(cr, 2); setc(cr, pal::wood, 0.4); cairo_stroke(cr);
+  creamfield(cr, j, 4, 16, 10, hex(0xe0d4b6), 0.4);
 }
 REGISTER("inputfield", inputfield);
 
