@@ -48,10 +48,11 @@ void obstaclehit(const BoardCard& c, int obstacle) {
   else if (obstacle == OBSTACLE_DOUBLECHAIN) spawnchainparts2(x, y);
 }
 
-// A card a power knocked off the board: its coins, and the power's hit.
+// A card a power knocked off the board: its coins, and the power's hit. The blaster pays
+// each card of the pile where it lay, the single hits beside it.
 void knockedaway(const BoardCard& c, int power) {
   float x = placex(c);
-  coinspray(coinspercard, x + 68, placey(c), 1);
+  coinspray(coinspercard, power == CARD_ZOMBIEBLASTER ? x : x + 68, placey(c), 1);
   stableeffect();
   if (power == CARD_ZOMBIESLAP) {
     playsfx(SND_BASEBALL, x);
@@ -86,10 +87,10 @@ void cardevent(const BoardEvent& e, const BoardCard& c) {
       playsfx(SND_CASH, x);
       break;
     case EV_WILDTOBAR:
-      // The wildcard is the player's at once; its flight into the bar comes with the bar.
+      // The wildcard is the player's when its flight ends in the bar.
       spawncardburst(x, y);
       playsfx(SND_WILDCARDADD1, x);
-      landwildcardinbar(solitaireboard, e.b);
+      startwildtobar(e.b, x, y, float(c.angle));
       break;
     case EV_CANNON: spawneffect(x, y, EFFECT_CANNON, 0, 0); break;
     case EV_MACHETE: toolflight(EFFECT_MACHETE, c, e.b); break;
@@ -100,7 +101,7 @@ void cardevent(const BoardEvent& e, const BoardCard& c) {
   }
 }
 
-// The bars' own events (a wildcard or an extra card chosen there) come with the bars.
+// Events that name no card of the board.
 void otherevent(const BoardEvent& e) {
   switch (e.kind) {
     case EV_DRAWN: playsfx(SND_CARDSTABLE, centre()); break;
@@ -113,16 +114,22 @@ void otherevent(const BoardEvent& e) {
     case EV_STREAKSHOWN: combobarghost(e.a); break;
     case EV_PILECLEARED: pilecleared(e.a); break;
     case EV_GAMEEND: endtimer = 0; break;
-    case EV_WILDCARDOWNED:
-      playsfx(SND_WILDCARDADD3, centre());
+    case EV_WILDCARDOWNED: {
+      float x, y;
+      wildcardfanplace(e.a, x, y);
+      playsfx(SND_WILDCARDADD3, x);
+      spawncardburst(x, y);
       break;
+    }
+    case EV_WILDCARDCHOSEN: startwildflight(e.a); break;
+    case EV_EXTRACHOSEN: startextraflight(e.a); break;
     case EV_WILDCARDPLACED:
       playsfx(SND_BFGSLAP, centre());
       stableeffect();
       break;
     case EV_EXTRAACTIVATED:
       stableeffect();
-      if (e.b == CARD_ZOMBIESLAP) playsfx(SND_BFGSLAP, centre());
+      extraactivated(e.a, e.b);
       break;
     case EV_BLASTED: playsfx(SND_BOWLING3, float(mousex)); break;
     case EV_SHOTGUNLOADED: playsfx(SND_SHOTGUN1, float(mousex)); break;

@@ -58,14 +58,19 @@ void loadsolitairegraphics() {
   bulletimage = loadimg("data\\solitaire/bullet.png");
   shotgunpointerimage = loadimg("data\\solitaire/shotgun.png");
   bowlingimage = loadimg("data\\solitaire/bowling.png");
+  // The help's picture of the left panel shows the part of the panel the screen shows: its
+  // corner stands where the panel's visible corner would.
   helpuileftimage = loadimg("data\\ui/help-uileft.png");
+  if (helpuileftimage) plat_sethandle(helpuileftimage, 0, 0);
   losecardimage = loadimg("data\\solitaire/losecard.png");
   cardometerimage = loadimg("data\\game/cardometer.png");
   glow2image = loadimg("data\\solitaire/glow2.png");
   cardshadowimage = loadimg("data\\solitaire/cardshadow.png");
   undocounterimage = loadimg("data\\game\\undocounter.png");
   headimage = loadimg("data\\game/head.png");
+  // The whole fill is drawn where its cells start: from its top-left corner, as they are.
   combofillimage = loadimg("data\\game/combobar-fill.png");
+  if (combofillimage) plat_sethandle(combofillimage, 0, 0);
   combofillstrip = loadanimimg("data\\game/combobar-fill.png", 20, 20, 19);
   if (combofillstrip) plat_sethandle(combofillstrip, 0, 0);
   enddriveimage = loadimg("data\\game/enddrive.png");

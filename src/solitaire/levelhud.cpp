@@ -1,10 +1,6 @@
-// The interface around a solitaire board: its images, the top panels with the coin counter,
-// the card count and the menu button, the bars at the bottom, the undo overlay, the help pages
-// (popup 102) and the no-more-moves panel (popup 507).
-//
-// What the level needs to be played and read is here; the card bar with its star marks, the
-// combo bar, the wildcard and extra-card bars with their powers, the undo overlay's tiles and
-// the help pages' animated demonstrations join these routines later.
+// The interface around a solitaire board: the level interface images, the top panels with
+// the coin counter and the menu button (the card bar and the combo bar have files of their
+// own), the undo overlay, and the no-more-moves panel (popup 507).
 #include <algorithm>
 #include <cctype>
 
@@ -33,12 +29,6 @@ Image* const gameimages[] = {
     &trophysignimage, &trophyglow2image, &trophyglow3image, &winpopupimage,     &winfieldimage,
     &losesignimage,   &tutorialsign2image};
 
-int comborecordtimer = 0, comboghosttimer = 0, comboghostlength = 0;
-
-std::string capitals(std::string s) {
-  for (char& ch : s) ch = char(std::toupper((unsigned char)ch));
-  return s;
-}
 }  // namespace
 
 void loadgamestuff_dynamic() {
@@ -73,87 +63,55 @@ void deletegamestuff_dynamic() {
   for (Image* i : gameimages) *i = Image();
   freesolitairegraphics();
   deleteroomstuff();
-  comborecordtimer = comboghosttimer = comboghostlength = 0;
 }
 
-void combobarrecord() { comborecordtimer = 1; }
-void combobarghost(int n) {
-  comboghosttimer = 1;
-  comboghostlength = n;
-}
-
-// The top panels: the coins of the level, the cards left, and the menu button (Escape too).
+// The top panels: the coins of the level, the menu button (Escape too), the card bar and
+// the combo bar.
 void drawsolitairehud() {
   drawimg(uileftimage, 0, 0);
-  float right = screenwidth == 1440 ? 1750.0f : float(screenwidth);
+  float right = panelright();
   drawimg(uirightimage, right, 0);
   drawtext(std::to_string(int(levelcoins * winmultiplier)), 150, 20, 3, 1);
-  if (solitaireboard.gamestat != GAME_DEALING) {
-    int r = cardsremaining;
-    drawtext(std::to_string(r) + " " + gametext(3, r == 1 ? 12 : 11), 270, 20, 3, 1);
-  }
   float bx = screenwidth == 1440 ? float(screenwidth - 145) : float(screenwidth - 150);
   float by = screenwidth == 1440 ? 150.0f : 54.0f;
   bool open = popupanim == 0 && activegroup == 1 && leveldone == 0 && pausestate == -1;
   bool clicked = button(bx, by, 3, 1, gametext(3, 3)) == 3;
   if (open && (clicked || (key_escape == 1 && escapedelay == 30))) openpopup(POPUP_INGAME);
-  if (comborecordtimer > 0 && ++comborecordtimer >= 60) comborecordtimer = 0;
-  if (comboghosttimer > 0 && ++comboghosttimer >= 60) comboghosttimer = 0;
+  drawcardbar();
+  drawcombobar();
 }
 
-// The bars at the bottom keep their place (the effects of the extra-card row read it); their
-// cards and powers come with the power-ups.
-void drawwildcardbar() {}
-void drawextrabar() {
-  bool over = solitaireboard.gamestat == GAME_END;
-  float target = float(over ? screenheight + 500 : screenheight);
-  extrabary += (target - extrabary) * 0.05f;
-}
-
-void drawundoeffect() {
-  if (undotimer == 2) playsfx(SND_UNDONOISE, float(halfwidth));
-}
-
-// ---- popup 102: the help pages ----
+// ---- the undo overlay: a washed, streaked screen while an undo runs ----
 
 namespace {
-// Pages a level's own help keeps the player on (the menu's help shows all nine).
-struct HelpRange {
-  int level, first, last;
-};
-const HelpRange helpranges[] = {{2, 1, 5}, {3, 6, 6}, {4, 7, 8}, {5, 9, 9}};
+enum { UNDO1_COLS = 8, UNDO1_ROWS = 5, UNDO1_STEP = 256, UNDO2_ROWS = 13, UNDO2_ROWSTEP = 200,
+       UNDO2_RISE = 22 };
 
-void helprange(int& first, int& last) {
-  first = 1, last = 9;
-  if (helpmanual != 0) return;
-  for (const HelpRange& r : helpranges)
-    if (r.level == curlevel) first = r.first, last = r.last;
+float undooverlayalpha(int u, int length) {
+  if (u > length - 20) return 0.2f * std::max(0.0f, 0.05f * (length - u));
+  return 0.2f * std::min(1.0f, 0.05f * u);
+}
+
+// Each tile is mirrored at random every frame: the wash flickers.
+void undotile(const Image& img, float x, float y) {
+  float sx = rnd(0, 1) ? -1.0f : 1.0f, sy = rnd(0, 1) ? -1.0f : 1.0f;
+  drawimgrotscaled(img, x, y, 0, sx, sy, 0);
 }
 }  // namespace
 
-void showhelp_solitaire() {
-  float x = float(halfwidth), y = float(halfheight);
-  helppage = std::clamp(helppage, 1, 9);
-  popupframes++;
-  int loop = helppage == 9 ? 30000 : 500;
-  if (popupframes >= loop) popupframes = 0;
-  textalpha = std::min(1.0f, textalpha + 0.05f);
-  if (popupframes > loop - 20) textalpha = std::max(0.0f, (loop - popupframes) * 0.05f);
-  drawpopupframe(FRAME_BIG, capitals(menutext(21 + helppage, 1)));
+void drawundoeffect() {
+  int u = undotimer;
+  if (u <= 0) return;
+  if (u == 2) playsfx(SND_UNDONOISE, float(halfwidth));
   float a = plat_getalpha();
-  plat_setalpha(a * textalpha);
-  drawtextwrapped(menutext(21 + helppage, 2), x, y - 350, 1000, 33, 3, 8);
-  plat_setalpha(a);
-  int first, last;
-  helprange(first, last);
-  int back = button(x - 300, y + 390, 3, helppage <= first ? -1 : 2, menutext(21, 1));
-  int next = button(x + 300, y + 390, 3, helppage >= last ? -1 : 2, menutext(21, 2));
-  if (back == 3 || next == 3) {
-    helppage += back == 3 ? -1 : 1;
-    popupframes = 0;
-    textalpha = 0;
+  setalphaclamped(undooverlayalpha(u, undolength));
+  for (int c = 0; c < UNDO1_COLS; c++) {
+    for (int r = 0; r < UNDO1_ROWS; r++)
+      undotile(undo1image, float(UNDO1_STEP * c), float(UNDO1_STEP * r));
+    for (int r = 0; r < UNDO2_ROWS; r++)
+      undotile(undo2image, float(UNDO1_STEP * c), float(UNDO2_ROWSTEP * r - UNDO2_RISE * u));
   }
-  if (button(x, y + 390, 3, 2, menutext(21, 3)) == 3 || key_escape == 1) closepopup();
+  plat_setalpha(a);
 }
 
 // ---- popup 507: no card fits ----

@@ -23,7 +23,7 @@
 int curlevel = 0, leveldone = 0, gamestat = 0, gameresult = 0, wonstars = 0;
 int cardsremaining = 0, streak = 0, levelscore = 0, levelcoins = 0, quickrestart = 0;
 int levelframes = 0, levelinput = 0, endtimer = 0;
-float winmultiplier = 1, boardalpha = 1, extrabary = 1080;
+float winmultiplier = 1, boardalpha = 1;
 Board solitaireboard;
 
 namespace {
@@ -48,6 +48,8 @@ void resetsolitaire() {
   freesolitairegraphics();
   deletegamestuff_dynamic();
   resetplayscreen();
+  resetcardbar();
+  resetcombobar();
   resetdealscreen();
   clearsigns();
   resetresultscreen();
@@ -100,6 +102,8 @@ void instgame() {
   prevscreen = screenstate;
   levelscore = levelcoins = 0;
   resetplayscreen();
+  resetcardbar();
+  resetcombobar();
   if (hasplayer()) loadgamebg_dynamic(curlevel);
   clearfloatingtexts();
   cleareffects();

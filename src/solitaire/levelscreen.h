@@ -82,12 +82,74 @@ void handleboardevents();
 void resetundo();
 // A running undo carried out to its end on a copy of the board, for a save in its middle.
 void settleundo(Board& b);
+// ---- the talon and the undo, for a click and for the keyboard alike ----
+bool talonready();     // the talon takes a click now
+void drawfromtalon();  // the next talon card (with the hint wobble), when it takes one
+void startundo();      // the undo button's click, when it is enabled
+
+// ---- the top panels: card bar (cardbar.cpp) and combo bar (combobar.cpp) ----
+enum { CARDBAR_LENGTH = 348, CARDBAR_LEFT = 260 };
+extern float cardbarfill;  // the card bar's shown length, 0..348
+extern float combofill;    // the combo bar's shown length, 0..382
+extern int comborecordtimer, comboghosttimer, comboghostlength;
+void resetcardbar();
+void resetcombobar();
+float panelright();  // the right panel's edge: the screen's, or 1750 on a 1440 screen
+// The card bar's length for the cards left of those dealt, and where the mark for a
+// threshold of cards left stands (x in the panel).
+int cardbartarget(int dealt, int remaining);
+int starmarkx(int dealt, int threshold);
+int combotarget(int beststreak);  // the combo bar's length for a best streak
+void drawcardbar();
+void drawcombobar();
+// The card bar's pieces with the panel's top-left corner at (ox, oy) (the help draws them
+// too): the fill, one star mark in its state (0 not reached, 1..45 frames since), and the
+// step of a mark's state (a mark reached sounds at soundx).
+void drawcardbarfill(float ox, float oy, int fill);
+void drawstarmark(float ox, float oy, int x, int threshold, int mark);
+int stepstarmark(int mark, int remaining, int threshold, float soundx);
 // The combo bar's animations: a new best streak, and a streak that did not beat it.
 void combobarrecord();
 void combobarghost(int n);
+
+// ---- the bars at the bottom: wildcards (wildcardbar.cpp) and extra cards (extrabar.cpp) ----
+extern float wildbary;  // the wildcard bar's y; its picture stands 120 above
+extern int wildhover;   // the fan's wildcard lit this frame (pointer or keyboard), 0 none
+void resetwildcardbar();
+void resetextrabar();
+void wildcardfanplace(int k, float& x, float& y);  // where wildcard k sits in the fan
+bool usewildcard(int k);   // wildcard k of the fan to the stable, when the bar takes it now
+bool useextra(int slot);   // the card of extra slot 1..3 to the stable, likewise
+// What the board's events start: the flights of the bars, and an extra card's arrival.
+void startwildflight(int k);
+void startwildtobar(int k, float x, float y, float angle);
+void startextraflight(int slot);
+void extraactivated(int slot, int value);
+bool wildcardsflying();
+bool extrasflying();
+float extraslotx(int slot);
+float extrasloty();
+
+// ---- the powers of the extra cards (powerscreen.cpp) ----
 // The running extra card's power: CARD_ZOMBIESLAP, CARD_SHOTGUN or CARD_ZOMBIEBLASTER while
-// it waits for a card, else 0; aimed with the pointer, and its pointer drawn.
+// it waits for a card, else 0; aimed with the pointer or the keyboard, its pointer drawn.
 int aimingpower();
-void aimpower();
+int powertarget();        // the card under the pointer the power would hit, 0 none
+bool firepower(int slot); // the power used on that card, when it may be
+void aimpower();          // before the board is drawn: the targets shake, a click fires
+void runpowers();         // after the bars: joker, the stable's glow, the power's pointer
 void drawpowercursor();
 void giveupgame();   // the give-up button or popup 507: the game ends with the cards left
+
+// ---- keyboard play (keyboardplay.cpp) ----
+extern int keyfocus;       // the card the focus is on, 0 none
+extern int keyfocusshown;  // 1 from a key press until the mouse moves
+extern int keyfanfocus;    // the fan's wildcard W picked, 0 none
+void resetkeyboard();
+void keyboardplay();       // the keys of this frame, before the board
+void drawkeyfocus();       // over the board
+
+// ---- the help (solitairehelp.cpp, helpdemos.cpp) ----
+// The pages the help may show: all nine, or a level's own when the level opened it.
+void helppagerange(int level, int manual, int& first, int& last);
+void drawhelpdemo(int page, int frame);

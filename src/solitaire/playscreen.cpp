@@ -24,7 +24,9 @@ void resetplayscreen() {
   inputready = turnstartx = nomovesframes = nomovesclosed = 0;
   giveupalpha = 0;
   endtimer = 0;
-  extrabary = float(screenheight + 500);
+  resetwildcardbar();
+  resetextrabar();
+  resetkeyboard();
   resetundo();
 }
 
@@ -51,16 +53,18 @@ void playsolitaire() {
   // While the shotgun or the blaster waits for its card, the board takes no other click.
   bool aiming = b.shotgunstate != SHOTGUN_OFF || b.blastertimer > 0;
   inputready = popupanim == 0 && pausestate == -1 && !aiming;
+  keyboardplay();
   if (b.gamestat == GAME_DEALING) dealanimation();
   else if (b.gamestat == GAME_PLAYING) playround();
   else if (b.gamestat == GAME_END) endround();
+  drawkeyfocus();
   drawsigns();
   drawwildcardbar();
   drawextrabar();
   undobutton();
   runundo();
   if (b.gamestat == GAME_PLAYING) tickpowers(b);
-  drawpowercursor();
+  runpowers();
   if (popupanim == 0 && pausestate == -1 && b.gamestat != GAME_END) nomovestest();
   handleboardevents();
 }
@@ -109,6 +113,23 @@ static void drawstableturn() {
   else drawcard(faceimage(b.stableshown, 2), x, decky, 0, 0.1f * (f - 9) * lift, lift);
 }
 
+// The talon takes a click: a card left to turn, the stable at rest and nothing on its way
+// there, no popup, and the level taking input.
+bool talonready() {
+  const Board& b = solitaireboard;
+  return b.taloncount > 1 && stableatrest() && b.wildflight == 0 && !cardflying() &&
+         popupanim == 0 && inputready && levelinput == 1 && b.gamestat == GAME_PLAYING;
+}
+
+// The next talon card: the cards that could have been played wobble as a hint.
+void drawfromtalon() {
+  Board& b = solitaireboard;
+  if (!talonready()) return;
+  for (int s = 1; s <= BOARD_SLOTS; s++)
+    if (b.card[s].playable && b.card[s].wobble == 0) b.card[s].wobble = 1;
+  requestdraw(b, 0);
+}
+
 void drawtalon() {
   Board& b = solitaireboard;
   const Image& back = cardback(1);
@@ -116,19 +137,16 @@ void drawtalon() {
     float x0 = talonstartx();
     for (int i = 0; i < b.taloncount - 1; i++) drawcard(back, x0 + 2 * i, decky, 0, 1, 1);
     float top = x0 + 2 * (b.taloncount - 2);
-    bool hover = stableatrest() && solitaireboard.wildflight == 0 && !cardflying() && popupanim == 0 &&
-                 inputready && pointerontalon();
+    bool hover = talonready() && pointerontalon();
     if (hover && b.streak < 5) {
       float a = plat_getalpha();
       plat_setalpha(a * 0.3f);
       drawcard(glow2image, top, decky, 0, 1, 1);
       plat_setalpha(a);
     }
-    if (hover && mousehit1 == 1 && levelinput == 1 && b.gamestat == GAME_PLAYING) {
+    if (hover && mousehit1 == 1) {
       mousehit1 = 0;
-      for (int s = 1; s <= BOARD_SLOTS; s++)
-        if (b.card[s].playable && b.card[s].wobble == 0) b.card[s].wobble = 1;
-      requestdraw(b, 0);
+      drawfromtalon();
     }
     if (b.streak > 4) {
       drawcard(enddriveimage, top, decky, 0, 1, 1);

@@ -58,7 +58,7 @@ void losereset();
 float streakmultiplier(int beststreak);
 std::string multipliertext(float multiplier);
 
-// --- the interface around the board; the panels, bars and help pages grow here ---
+// --- the interface around the board: panels, bars, the undo overlay ---
 void loadgamestuff_dynamic();
 void drawsolitairehud();
 void drawundoeffect();

@@ -33,22 +33,34 @@ float undobrightness() {
   return std::min(1.0f, 0.5f + std::max(0, 20 - u) * 0.025f);
 }
 
-void undobutton() {
+// The undo button takes a click: an undo left, nothing but an ordinary card on the stable,
+// nothing on its way there from the bars, no undo running, the game running.
+static bool undoenabled() {
+  const Board& b = solitaireboard;
+  int p = currentplayer;
+  return hasplayer() && b.stablecard < 101 && player_undos[p] > 0 && inputready &&
+         popupanim == 0 && b.wildflight == 0 && !extrasflying() && undotimer == 0 &&
+         b.gamestat == GAME_PLAYING;
+}
+
+void startundo() {
   Board& b = solitaireboard;
   int p = currentplayer;
-  bool enabled = hasplayer() && b.stablecard < 101 && player_undos[p] > 0 && inputready &&
-                 popupanim == 0 && solitaireboard.wildflight == 0 && undotimer == 0 &&
-                 b.gamestat == GAME_PLAYING;
+  if (!undoenabled() || !undoallowed(b)) return;
+  player_undoused[p] = 1;
+  player_undos[p]--;
+  undotimer = 1;
+  undokind = undolastkind(b);
+  undolength = undokind == UNDO_WILDCARD ? 100 : 70;
+  undoslot = b.undoslot[b.undocount];
+  undocardno = b.undocard[b.undocount];
+}
+
+void undobutton() {
+  int p = currentplayer;
+  bool enabled = undoenabled();
   float x = float(halfwidth + 240), y = float(screenheight - 50);
-  if (button(x, y, UNDO_BUTTON, enabled ? 1 : -1, "") == 3 && enabled && undoallowed(b)) {
-    player_undoused[p] = 1;
-    player_undos[p]--;
-    undotimer = 1;
-    undokind = undolastkind(b);
-    undolength = undokind == UNDO_WILDCARD ? 100 : 70;
-    undoslot = b.undoslot[b.undocount];
-    undocardno = b.undocard[b.undocount];
-  }
+  if (button(x, y, UNDO_BUTTON, enabled ? 1 : -1, "") == 3) startundo();
   if (hasplayer() && player_undos[p] > 0) {
     float cx = float(halfwidth + 270), cy = float(screenheight - 33);
     drawcard(undocounterimage, cx, cy, 0, 1, 1);
