@@ -7,6 +7,8 @@
 // map/maprules.h); this header holds the screen.
 #pragma once
 
+#include <string>
+
 #include "map/mappoints.h"
 #include "map/maprules.h"
 #include "platform/platform.h"

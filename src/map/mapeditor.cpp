@@ -24,14 +24,18 @@ static int pointunder(const Image& probe) {
   return found;
 }
 
+// The click that picks up or adds a point is the editor's: the bar's buttons below do not
+// see it too.
 static void dragoradd() {
   int mx = int(mousex - mapscroll), my = mousey;  // the pointer on the map
   mapdragged = pointunder(coll3image);
   if (mapdragged > 0) {
     mappoint_x[mapdragged] = mx;
     mappoint_y[mapdragged] = my;
+    mousehit1 = 0;
   } else if (mousehit1 == 1 && editorcanadd(mousey, screenheight)) {
     addmappoint(mx, my, 1);
+    mousehit1 = 0;
   }
 }
 
@@ -46,7 +50,10 @@ static void deleteunderpointer() {
 
 static void restyleunderpointer() {
   for (int n = 1; n <= MAPPOINTS; n++)
-    if (touches(n, coll2image)) mappoint_kind[n] = nextmappointkind(mappoint_kind[n]);
+    if (touches(n, coll2image)) {
+      mappoint_kind[n] = nextmappointkind(mappoint_kind[n]);
+      mousehit2 = 0;
+    }
 }
 
 void mapeditorframe() {

@@ -97,7 +97,8 @@ void drawmapbar() {
 
   int fresh = newstickercount();
   if (fresh > 0) {
-    if (stickercounterimage) drawimg(stickercounterimage, float(halfwidth + 420), float(screenheight - 80));
+    if (stickercounterimage)
+      drawimg(stickercounterimage, float(halfwidth + 420), float(screenheight - 80));
     drawtext("+" + std::to_string(fresh), float(halfwidth + 418), float(screenheight - 97), 3, 2);
   }
   if (debugmode == 1 && key_f1 == 1) player_sticker[p][rnd(1, 20)] = 99;

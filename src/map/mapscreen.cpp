@@ -78,7 +78,8 @@ void loadmapstuff_dynamic() {
   mapstepimage[1][2] = loadimg("data\\map\\step2.png");
   mapstepimage[2][1] = loadimg("data\\map\\step1b.png");
   mapstepimage[2][2] = loadimg("data\\map\\step2b.png");
-  for (int n = 1; n <= 6; n++) mapiconimage[n] = loadimg("data\\map/m" + std::to_string(n) + ".png");
+  for (int n = 1; n <= 6; n++)
+    mapiconimage[n] = loadimg("data\\map/m" + std::to_string(n) + ".png");
   mapstarimage = loadimg("data\\map/mapstar.png");
   paperimage = loadimg("data\\map/paper.png");
   lineoutimage = loadanimimg("data\\map\\lineout.png", 10, 15, 40);
@@ -165,7 +166,8 @@ void showadventuremap() {
   plat_setrotation(0);
   mapframes++;
 
-  if (popupanim == 0) mapscrolltarget = pushscrolltarget(mapscrolltarget, mousex, mousey, screenwidth);
+  if (popupanim == 0)
+    mapscrolltarget = pushscrolltarget(mapscrolltarget, mousex, mousey, screenwidth);
   mapscrolltarget = clampscrolltarget(mapscrolltarget, screenwidth);
   mapscroll = easescroll(mapscroll, mapscrolltarget);
 

@@ -33,8 +33,10 @@ TEST_F(Map, TheFileIsReadAsFarAsItGoes) {
     std::vector<std::vector<int>> first;  // x, y, kind of points 1, 2 ...
   } cases[] = {
       {"no file: no points", "", 0, {{0, 0, 0}}},
-      {"cut off inside point 2", "150\r\n800\r\n1\r\n297\r\n", 1, {{150, 800, 1}, {297, 0, 0}, {0, 0, 0}}},
-      {"lines ending in LF alone", "10\n20\n3\n30\n40\n5\n", 2, {{10, 20, 3}, {30, 40, 5}, {0, 0, 0}}},
+      {"cut off inside point 2", "150\r\n800\r\n1\r\n297\r\n", 1,
+       {{150, 800, 1}, {297, 0, 0}, {0, 0, 0}}},
+      {"lines ending in LF alone", "10\n20\n3\n30\n40\n5\n", 2,
+       {{10, 20, 3}, {30, 40, 5}, {0, 0, 0}}},
       {"numbers as the runtime reads them", "  42px\r\n+7\r\nabc\r\n-5\r\n9\r\n 5 \r\n", 1,
        {{42, 7, 0}, {-5, 9, 5}}},
       {"no digits: 0, so no point", "1\r\n2\r\nx\r\n", 0, {{1, 2, 0}}},
@@ -106,18 +108,22 @@ TEST_F(Map, DeletingCompactsThePoints) {
 
 TEST_F(Map, AClickAddsAPointOnlyAboveTheLowest60Pixels) {
   struct Case {
-    int y;
+    int x, y;
     bool added;
-  } cases[] = {{600, true}, {1019, true}, {1020, true}, {1021, false}, {1079, false}};
+  } cases[] = {
+      {1700, 600, true}, {1700, 1019, true}, {1700, 1020, true}, {1700, 1021, false},
+      {1700, 1079, false},
+      {960, 1000, true},  // on the play button: the editor takes the click, no level starts
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     booteditor();
     mapscroll = mapscrolltarget = -1000;
-    int x = 1700;  // free ground, clear of the bottom bar's buttons
-    press(x, c.y);
+    press(c.x, c.y);
     EXPECT_EQ(mappointcount, c.added ? 8 : 7);
+    EXPECT_EQ(fadestate, 1);
     if (!c.added) continue;
-    EXPECT_EQ(table(8).back(), (std::vector<int>{x + 1000, c.y, 1}));
+    EXPECT_EQ(table(8).back(), (std::vector<int>{c.x + 1000, c.y, 1}));
     EXPECT_EQ(datafile(), mappointsbytes()) << "an added point is written at once";
   }
 }

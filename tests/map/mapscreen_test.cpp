@@ -180,7 +180,8 @@ TEST_F(Map, TheBoardwalkLimps) {
   auto steps = stepsbetween(44, 45);
   ASSERT_EQ(steps.size(), 6u);
   for (const DrawRecord& d : steps) EXPECT_NE(d.image.find("b.png"), std::string::npos);
-  for (const DrawRecord& d : stepsbetween(39, 40)) EXPECT_EQ(d.image.find("b.png"), std::string::npos);
+  for (const DrawRecord& d : stepsbetween(39, 40))
+    EXPECT_EQ(d.image.find("b.png"), std::string::npos);
 }
 
 TEST_F(Map, FootprintsPointTheWayTheTrailGoes) {
