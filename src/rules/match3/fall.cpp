@@ -1,0 +1,189 @@
+// Falling and refilling: every item that nothing holds falls 12 pixels a frame until it
+// rests 72 pixels above another item or a floor marker; items rest on the cell under them;
+// drop items that reach the floor are collected; empty refill cells get a new item.
+#include "match3/m3rules.h"
+
+namespace {
+
+enum { COLUMN_ITEMS = M3_SLOTS };
+
+// The items of each column (all types, floor markers too), for the support test.
+struct Columns {
+  short count[M3_COLS + 2];
+  short slot[M3_COLS + 2][COLUMN_ITEMS];
+};
+
+void buildcolumns(const M3Board& b, Columns& col) {
+  for (int c = 0; c <= M3_COLS + 1; c++) col.count[c] = 0;
+  for (int i = 1; i <= b.maxitem; i++) {
+    const M3Item& it = b.item[i];
+    if (it.type == 0) continue;
+    int c = it.x / M3_PITCH;
+    if (it.x % M3_PITCH != 0 || c < 0 || c > M3_COLS + 1) continue;
+    col.slot[c][col.count[c]++] = short(i);
+  }
+}
+
+// Whether `other` holds item i up: same column, lower on the screen by at most one pitch.
+inline bool holds(const M3Item& it, const M3Item& other) {
+  return other.type != 0 && other.x == it.x && other.y > it.y && other.y <= it.y + M3_PITCH;
+}
+
+// The nearest item below item i in its column (0 none). An item whose x is off the grid
+// (never made by the game) is compared with every item.
+int nearestbelow(const M3Board& b, const Columns& col, int i) {
+  const M3Item& it = b.item[i];
+  int c = it.x / M3_PITCH, best = 0;
+  auto consider = [&](int j) {
+    const M3Item& o = b.item[j];
+    if (j == i || o.type == 0 || o.x != it.x || o.y <= it.y) return;
+    if (best == 0 || o.y < b.item[best].y) best = j;
+  };
+  if (it.x % M3_PITCH == 0 && c >= 0 && c <= M3_COLS + 1) {
+    for (int k = 0; k < col.count[c]; k++) consider(col.slot[c][k]);
+  } else {
+    for (int j = 1; j <= b.maxitem; j++) consider(j);
+  }
+  return best;
+}
+
+// A drop item is collected when a floor marker is among what holds it.
+bool onfloor(const M3Board& b, const Columns& col, int i) {
+  const M3Item& it = b.item[i];
+  int c = it.x / M3_PITCH;
+  if (it.x % M3_PITCH != 0 || c < 0 || c > M3_COLS + 1) return false;
+  for (int k = 0; k < col.count[c]; k++) {
+    const M3Item& o = b.item[col.slot[c][k]];
+    if (col.slot[c][k] != i && o.type == ITEM_FLOOR && holds(it, o)) return true;
+  }
+  return false;
+}
+
+// Up to 12 one-pixel steps of item i: it stops at the first step where something holds it.
+// Returns true when it moved or was collected.
+bool fallstep(M3Board& b, const Columns& col, int i) {
+  M3Item& it = b.item[i];
+  int below = 0;
+  if (validitem(it.support) && it.support != i && holds(it, b.item[it.support]))
+    below = it.support;
+  else
+    below = nearestbelow(b, col, i);
+  int gap = below ? b.item[below].y - it.y - M3_PITCH : M3_PITCH;  // pixels it can drop
+  // Each step tests first, then moves a pixel: after 12 steps the last pixel is not tested
+  // until the next frame.
+  if (!below || gap >= 12) {
+    it.y += 12;
+    it.land = -1;
+    return true;
+  }
+  bool moved = gap > 0;
+  if (gap > 0) {
+    it.y += gap;
+    it.land = -1;
+  }
+  // It rests now.
+  it.support = below;
+  it.falling = 0;
+  if (it.land == -1) it.land = 6;
+  if (isdropitem(it.type) && onfloor(b, col, i)) {
+    recordevent(b, M3EV_DROP, it.type, 0, 0, it.x, it.y);
+    deleteitem(b, i);
+    b.stats.drops++;
+    return true;
+  }
+  return moved;
+}
+
+}  // namespace
+
+void m3dropitems(M3Board& b, int levelframes) {
+  for (int i = M3_SLOTS; i > b.maxitem; i--)
+    if (b.item[i].type != 0) {
+      b.maxitem = i;
+      break;
+    }
+  bool active = levelframes > 50;
+  // Nothing has moved, appeared or vanished since a frame that found every item at rest:
+  // this frame would find the same, and every refill cell already holds its item.
+  if (active && b.settled && !b.changed) return;
+  b.changed = 0;
+
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    b.cell[i].item = 0;
+    b.item[i].cell = 0;
+  }
+  bool moved = false, flags = false;
+  if (active) {
+    Columns col;
+    buildcolumns(b, col);
+    for (int i = 1; i <= b.maxitem; i++) {
+      M3Item& it = b.item[i];
+      if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) continue;
+      int was = it.falling;
+      it.falling = 1;
+      if (fallstep(b, col, i)) moved = true;
+      if (b.item[i].type != 0 && b.item[i].falling != was) flags = true;
+    }
+  }
+
+  // Cells by grid place, for the linking.
+  short cellmap[M3_COLS + 2][M3_ROWS + 2] = {};
+  for (int k = 1; k <= M3_SLOTS; k++) {
+    const M3Cell& c = b.cell[k];
+    int cc = c.x / M3_PITCH, rr = (c.y + 20) / M3_PITCH;
+    if (c.exists && c.x % M3_PITCH == 0 && (c.y + 20) % M3_PITCH == 0 && cc >= 0 &&
+        cc <= M3_COLS + 1 && rr >= 0 && rr <= M3_ROWS + 1 && cellmap[cc][rr] == 0)
+      cellmap[cc][rr] = short(k);
+  }
+  auto cellof = [&](int x, int y) -> int {
+    if (x % M3_PITCH != 0 || (y + 20) % M3_PITCH != 0 || y + 20 < 0) return 0;
+    int cc = x / M3_PITCH, rr = (y + 20) / M3_PITCH;
+    if (cc < 0 || cc > M3_COLS + 1 || rr < 0 || rr > M3_ROWS + 1) return 0;
+    return cellmap[cc][rr];
+  };
+
+  bool unlinked = false, anyfalling = false;
+  for (int i = 1; i <= b.maxitem; i++) {
+    M3Item& it = b.item[i];
+    if (!isboarditem(it.type)) continue;
+    int k = cellof(it.x, it.y);
+    if (k == 0) continue;
+    it.cell = k;
+    M3Cell& c = b.cell[k];
+    c.item = i;
+    c.empty = 0;
+    if (it.type == ITEM_STONE) c.cover = COVER_STONE;
+    if (it.type == ITEM_WOOD) c.cover = COVER_WOOD;
+  }
+  for (int i = 1; i <= b.maxitem; i++) {
+    M3Item& it = b.item[i];
+    if (!isboarditem(it.type) || it.falling || it.cell != 0) continue;
+    if (it.age > 49) {
+      m3log("d", "killitem - to much");
+      deleteitem(b, i);
+      moved = true;
+    } else {
+      unlinked = true;
+    }
+  }
+  for (int i = 1; i <= b.maxitem; i++)
+    if (isboarditem(b.item[i].type) && b.item[i].type != ITEM_STONE && b.item[i].falling)
+      anyfalling = true;
+  if (anyfalling) b.stilldelay = 50;
+
+  bool topsfull = true;
+  for (int k = 1; k <= M3_SLOTS; k++) {
+    M3Cell& c = b.cell[k];
+    if (!c.exists || !c.top) continue;
+    c.empty++;
+    if (c.item != 0) continue;
+    topsfull = false;
+    if (c.empty > 5 && newitem(b, c.x, c.y - 2 * M3_PITCH, rngrange(b.rng, 1, ITEM_COLOURS), 1, 0)) {
+      c.empty = -10;
+      moved = true;
+    }
+  }
+  if (moved || flags) b.nolines = 0;
+  b.changed = 0;
+  b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
+}

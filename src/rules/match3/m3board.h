@@ -1,0 +1,261 @@
+// A match-three board as one value: the cells on their 72-pixel grid with their grounds, the
+// items lying on them, the swap and the match in progress, the zombies' orders with the
+// items flying to them, the angry walkers, the move count and the result, and the board's
+// own random generator.
+//
+// These routines hold the rules only: no drawing, sound or platform. m3frame runs one frame
+// of the board in the order the level screen runs it; the screen draws what the tables hold
+// and turns the events the board records into sounds and effects. Visual counters that live
+// in the tables (the landing bounce, the shake, the hint wobble, the highlights) are advanced
+// here too, because the rules read some of them (an item's age decides when a stray item is
+// removed). The board is copied to and from the player's save tables in match3/m3save.h.
+#pragma once
+
+#include <cstdint>
+
+#include "rng.h"
+
+enum {
+  M3_SLOTS = 200,      // cell and item slots 1..200
+  M3_PITCH = 72,       // the grid's pitch in pixels
+  M3_COLS = 20, M3_ROWS = 15,
+  M3_ORDERS = 20,      // order slots 1..20
+  M3_PLACES = 16,      // item places 1..16 of an order
+  M3_WALKERS = 100,    // walker slots 1..100
+  M3_EVENTS = 512,
+  M3_FLIGHT = 50,      // frames an item flies from its match to the zombie's bubble
+  M3_COINPOSITIONS = 50
+};
+
+// Item types. Only the colours 1..5 form lines.
+enum {
+  ITEM_NONE = 0,
+  ITEM_COLOURS = 5,
+  ITEM_ALTCOLOUR5 = 6,  // the picture of colour 5 on even levels (never on the board)
+  ITEM_STONE = 7,
+  ITEM_WOOD = 8,
+  ITEM_BOMB = 10,
+  ITEM_DROPFIRST = 13, ITEM_DROPLAST = 16,
+  ITEM_FLOOR = 999      // invisible marker below the bottom cell of a column part
+};
+// Grounds (cellkind).
+enum { GROUND_PLAIN = 0, GROUND_MOSS = 1, GROUND_LAVA = 2, GROUND_OIL = 3, GROUND_SAND = 4,
+       GROUND_FIVE = 5 };
+// Covers (cellcover).
+enum { COVER_NONE = 0, COVER_STONE = 1, COVER_WOOD = 3 };
+// Order codes: n = code mod 100 wanted items; 100.. normal, 200.. impatient, 300.. armoured.
+enum { ORDER_NORMAL = 100, ORDER_IMPATIENT = 200, ORDER_ARMOURED = 300, ORDER_ARMOUR = 4 };
+enum { M3_RUNNING = 0, M3_WON = 1, M3_LOST = 2 };
+
+inline bool iscolour(int t) { return t >= 1 && t <= ITEM_COLOURS; }
+inline bool isdropitem(int t) { return t >= ITEM_DROPFIRST && t <= 18; }
+inline bool isboarditem(int t) { return t >= 1 && t <= 998; }
+inline bool isblock(int t) { return t == ITEM_STONE || t == ITEM_WOOD; }
+
+struct M3Cell {
+  int exists = 0;
+  int x = 0, y = 0;      // centre, board pixels
+  int kind = 0;          // GROUND_*
+  int cover = 0;         // COVER_*
+  int chain = 0;         // chain level 0..3 the start item receives
+  int special = 0;       // 0, or 11..14: starts with drop item special + 2
+  int top = 0;           // 1: no cell directly above; new items enter here
+  int item = 0;          // the item resting on it, 0 none (rebuilt every frame)
+  int empty = 0;         // frames this refill cell has been without an item
+  int glow = 0;          // hover highlight countdown
+  int mark = 0;          // match mark fade step 0..5
+  int arrow = 0;         // hint arrow 1..8
+  int lava = 0;          // lava counter (40..100)
+  int oil = 0;           // oil counter
+};
+
+struct M3Item {
+  int type = 0;
+  int x = 0, y = 0;
+  int falling = 0;
+  int cell = 0;          // the cell it rests on, 0 none (rebuilt every frame)
+  int age = 0;           // frames since it was made
+  int land = 0;          // landing bounce countdown; -1 while falling
+  int shake = 0;         // 0..30 after a nearby explosion
+  int hint = 0;          // hint wobble 0..71
+  int exploded = 0;      // a bomb that has gone off
+  int marked = 0;        // part of the pending match
+  int chain = 0;         // 0..3; a chained item does not fall
+  int unchained = 0;     // the board frame its chain was last hit
+  int support = 0;       // the item it rested on last (only to find its support fast)
+};
+
+struct M3Order {
+  int size = 0;          // order code, 0: free slot
+  int x = 0, y = 0;      // board position of the zombie
+  int timer = 0;         // frames waited; starts below 0
+  int look = 0;          // zombie picture 1..5
+  int timedout = 0;      // an impatient zombie gave up (not saved)
+  int item[M3_PLACES + 1] = {};   // wanted colour, 0 when the place is empty
+  int done[M3_PLACES + 1] = {};   // an item flies to the place
+  int armor[M3_PLACES + 1] = {};  // a feeding match needs at least this many items
+  int flight[M3_PLACES + 1] = {}; // frames until the flying item arrives (not saved)
+};
+
+struct M3Walker {
+  int look = 0, size = 0;  // size 0: free slot
+  int dir = 0, angry = 0;
+  float x = 0, y = 0;      // screen position
+  float speed = 0, targetspeed = 0, tilt = 0, targettilt = 0, yspeed = 0;
+};
+
+// The statistics of the player record that the board counts.
+struct M3Stats {
+  int matches = 0, drops = 0, items = 0, ground = 0, cleared = 0, lavaoil = 0, oil = 0;
+};
+
+struct M3Event {
+  int kind = 0;
+  int a = 0, b = 0, c = 0;
+  int x = 0, y = 0;  // board position (x without the board's offset) unless noted
+};
+enum M3EventKind {
+  M3EV_NONE = 0,
+  M3EV_SWAP,        // x: a swap starts (its sound at the picked item)
+  M3EV_MATCH,       // x, a = step of the match sound series (0 first, 5 and more the last)
+  M3EV_REMOVED,     // x, y, a = picture number: a matched item vanishes (sparks of its colour)
+  M3EV_BLASTED,     // x, y, a = type: an item a bomb took away
+  M3EV_COINS,       // a = items removed, x, y = mean place (x already 5 to the left)
+  M3EV_BOMBMADE,    // x, y, a = sparks: an item turned into a bomb (a match or the rescue)
+  M3EV_BOMB,        // x, y: a bomb goes off
+  M3EV_GROUND,      // x, y, a = the ground it was (GROUND_*): ground cleared
+  M3EV_BLOCK,       // x, y, a = type: a stone or wood block broke
+  M3EV_UNCHAINED,   // x, y, a = type: a chain was hit
+  M3EV_DROP,        // x, y: a drop item reached the bottom of its column
+  M3EV_SOUND,       // x, a = M3SOUND_*: the frame's sand, wood or stone sound
+  M3EV_LAVABUBBLE,  // x, y: new lava steams
+  M3EV_OIL,         // x, y: oil seeped into this cell
+  M3EV_HINT,        // x, a = item, b = item: the hint shows
+  M3EV_FED,         // a = order slot, b = place, c = colour, x, y: an item flies from there
+  M3EV_ARRIVED,     // a = order slot, b = place: it reached the bubble
+  M3EV_GAVEUP,      // a = order slot, x, y: an impatient zombie gave up (screen position)
+  M3EV_SATISFIED,   // a = order slot, b = wanted items, x, y: satisfied (screen position)
+  M3EV_MOSSED,      // x, y: a walker turned this cell to moss
+  M3EV_WON,         // a = stars
+  M3EV_LOST
+};
+enum { M3SOUND_SAND = 1, M3SOUND_WOOD = 2, M3SOUND_STONE = 3 };
+
+// What the level screen hands the board each frame.
+struct M3Input {
+  int levelframes = 0;   // frames of the level (counted while no popup or pause shows)
+  int popup = 0;         // a popup is open
+  int paused = 0;        // the pause panel shows
+  int mousex = 0, mousey = 0;  // screen pixels
+  int mousedown = 0, mouseheld = 0;
+  int screenwidth = 1920, screenheight = 1080;
+};
+
+struct M3Board {
+  M3Cell cell[M3_SLOTS + 1];
+  M3Item item[M3_SLOTS + 1];
+  int maxitem = 0;       // highest item slot that has held an item (never lowered)
+
+  // the level
+  int level = 0, goal = 0, movelimit = 0, star2 = 0, star3 = 0;
+  // the player's values while the level runs
+  int moves = 0, relaxed = -1, mode = 3, collected = 0;
+  M3Stats stats;
+
+  // the swap and the match
+  int swapa = 0, swapb = 0, swapprog = 0, swapphase = 0;
+  int swapdxa = 0, swapdya = 0, swapdxb = 0, swapdyb = 0, swapscalea = 0, swapscaleb = 0;
+  int selcount = 0, sellist[M3_SLOTS + 1] = {}, selready = 0;
+  int swaphita = 0, swaphitb = 0, bombmade = 0;
+  int stilldelay = 0, matchdelay = 0;
+  int combocount = 0, combotimer = 0;
+  // The frame's sound requests (pan x, -1 none): one of each at most, at the frame's end.
+  int soundsand = -1, soundwood = -1, soundstone = -1;
+  int goalcells = 0;     // cells of moss, lava, oil or sand (recounted every frame)
+  int lavacells = 0;     // lava cells counted by the last spreading
+  // hints
+  int idletime = 0, hinta = 0, hintb = 0, rescuebomb = 0;
+
+  M3Order order[M3_ORDERS + 1];
+  int ordermax = 0;
+  M3Walker walker[M3_WALKERS + 1];
+
+  int over = 0, result = M3_RUNNING, stars = 0;
+  int frame = 0;         // frames the board has run (its own clock)
+  int boardxoff = 0, screenwidth = 1920, screenheight = 1080;
+
+  // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
+  // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
+  int changed = 1, settled = 0, nolines = 0;
+
+  Rng rng;
+  M3Event events[M3_EVENTS];
+  int eventcount = 0, eventslost = 0;
+};
+
+// What the player's record brings into a level (match3/m3save.h fills it from the save
+// tables; the simulator leaves it as it is: a fresh start with the move limit).
+struct M3Carry {
+  int resume = 0;                  // adload: continue the saved board
+  int moves = 0, collected = 0, relaxed = -1, mode = 3;
+  M3Stats stats;
+  int snapshot[M3_SLOTS + 1][8] = {};  // 1 kind, 2 cover, 3 chain, 4 x, 5 y, 6 type, 7 chain
+  M3Order order[M3_ORDERS + 1];
+};
+
+// --- cells, items and the set-up ---
+int m3boardxoff(int screenwidth, int previous);  // 240, 180, 144 or 0; others keep previous
+int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cover, int chain);
+int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell);
+void deleteitem(M3Board& b, int slot);
+int cellat(const M3Board& b, int x, int y);  // the cell whose centre is (x, y), 0 none
+// The board of level `level` (from the level table) with the carried values; `carry.resume`
+// continues the saved board. Logs as the game does. Uses and seeds b.rng.
+void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed);
+// Re-rolls colours until no line of three is left; returns the passes made (it stops after
+// `maxpasses` with a log line, which only a damaged board can reach).
+int m3nogroups(M3Board& b, int maxpasses = 10000);
+
+// --- one frame ---
+void m3frame(M3Board& b, const M3Input& in);
+// The parts of a frame, for tests and for the frame itself.
+void m3dropitems(M3Board& b, int levelframes);
+void m3swapinput(M3Board& b, const M3Input& in);
+void m3swaphint(M3Board& b, const M3Input& in);
+void m3swapanim(M3Board& b);
+void m3findlines(M3Board& b);
+void m3resolvematch(M3Board& b);
+void m3spreadground(M3Board& b, const M3Input& in);
+void m3updateorders(M3Board& b, const M3Input& in);
+void m3updatewalkers(M3Board& b);
+void m3winloss(M3Board& b);
+void m3explodebomb(M3Board& b, int slot, int radiuscode);
+void m3clearground(M3Board& b, int cell, bool blast);
+void m3stonecheck(M3Board& b, int slot);
+void m3unchain(M3Board& b, int slot);
+// Starts a swap of item a towards its neighbour b, as a press on b does after a was picked;
+// false when they are not neighbours.
+bool m3startswap(M3Board& b, int a, int slot);
+void m3tapbomb(M3Board& b, int slot);  // a press on a bomb: it goes off at once
+
+// --- orders ---
+void m3placeorder(M3Board& b, int x, int y, int code, int slot);  // slot 0: the first free
+void m3feedorder(M3Board& b, int x, int y, int colour, int matchsize);
+void m3addwalker(M3Board& b, float x, float y, int size, int look, int angry);
+int m3patience(int n);  // frames an impatient zombie with n wishes waits before its flare
+
+// --- what the screen and the player read ---
+int m3picture(const M3Board& b, int type);  // colour 5 looks like picture 6 on even levels
+int m3sparkcolour(int type);                // the effect colour of an item type
+int m3blastradius(int code);                // 80, 130, 180, 230, 280
+bool m3swappable(const M3Board& b, int slot);  // a type 1..5 or 9..18 item, not chained
+bool m3inputopen(const M3Board& b, const M3Input& in);  // swapinput would take a press
+// The hint search on a copy of the items: the first move of the search order of the hint,
+// as (item to move, item whose place it takes, direction 1..4). False when there is none.
+bool m3findhint(const M3Board& b, int& a, int& target, int& dir);
+// Nothing falls, no match waits, no swap runs and every refill cell holds an item.
+bool m3settled(const M3Board& b);
+
+// --- events for the screen ---
+void m3event(M3Board& b, int kind, int a = 0, int b2 = 0, int c = 0, int x = 0, int y = 0);
+int m3takeevents(M3Board& b, M3Event* out, int max);

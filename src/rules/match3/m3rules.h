@@ -1,0 +1,41 @@
+// What the match-three board's routines share among themselves (not part of its interface).
+#pragma once
+
+#include <string>
+
+#include "match3/m3board.h"
+#include "ruleslog.h"
+
+// The board's log lines; the message is only put together when the game listens, so that
+// the simulator and the benchmarks play without building strings.
+inline bool m3logging() { return ruleslog != nullptr; }
+inline void m3log(const char* level, const std::string& message) {
+  if (ruleslog) writeruleslog(level, message);
+}
+
+inline bool validitem(int slot) { return slot >= 1 && slot <= M3_SLOTS; }
+inline bool validcell(int slot) { return slot >= 1 && slot <= M3_SLOTS; }
+inline bool validorder(int slot) { return slot >= 1 && slot <= M3_ORDERS; }
+
+// Items on the grid's places, found by position: a place holds the lowest item slot lying
+// exactly there. Rows reach above the board, where new items enter. Items between places
+// (while falling) are found by a scan.
+enum { M3IDX_ROWMIN = -3, M3IDX_ROWS = M3_ROWS + 5 };
+struct M3Index {
+  short at[M3_COLS + 2][M3IDX_ROWS];
+};
+inline bool gridplace(int x, int y, int& c, int& r) {
+  if (x % M3_PITCH != 0 || ((y + 20) % M3_PITCH + M3_PITCH) % M3_PITCH != 0) return false;
+  c = x / M3_PITCH;
+  r = (y + 20) / M3_PITCH - M3IDX_ROWMIN;
+  return c >= 0 && c <= M3_COLS + 1 && r >= 0 && r < M3IDX_ROWS;
+}
+// Which items the index holds.
+enum { INDEX_BOARD = 1, INDEX_ALL = 2 };
+void buildindex(const M3Board& b, M3Index& idx, int which);
+// The first item (slot order) at exactly (x, y) among those the index holds (0 none).
+int indexed(const M3Board& b, const M3Index& idx, int which, int x, int y);
+
+int cellindexat(const M3Board& b, int x, int y);
+void markchanged(M3Board& b);
+void recordevent(M3Board& b, int kind, int a, int b2, int c, int x, int y);

@@ -1,0 +1,54 @@
+// Lava creeping to its neighbours and oil seeping downwards while the level runs.
+#include "match3/m3rules.h"
+
+namespace {
+
+// A neighbour lava may take: one under a drop item, or a plain cell without a block.
+bool lavacantake(const M3Board& b, int k) {
+  const M3Cell& c = b.cell[k];
+  int it = c.item;
+  int t = validitem(it) ? b.item[it].type : 0;
+  if (isdropitem(t)) return true;
+  return c.exists && c.kind == GROUND_PLAIN && !isblock(t);
+}
+
+// The cell next to cell k by (dx, dy), 0 none.
+int neighbour(const M3Board& b, int k, int dx, int dy) {
+  return cellindexat(b, b.cell[k].x + dx, b.cell[k].y + dy);
+}
+
+}  // namespace
+
+void m3spreadground(M3Board& b, const M3Input& in) {
+  if (in.popup || in.paused || in.levelframes <= 150 || b.over) return;
+  int p = 7 * b.lavacells;
+  b.lavacells = 0;
+  for (int k = 1; k <= M3_SLOTS; k++) {
+    M3Cell& c = b.cell[k];
+    if (!c.exists || c.kind != GROUND_LAVA) continue;
+    b.lavacells++;
+    c.lava++;
+    if (c.lava < 40) recordevent(b, M3EV_LAVABUBBLE, 0, k, 0, c.x, c.y);
+    if (c.lava < 100) continue;
+    c.lava = 40;
+    static const int dx[4] = {-M3_PITCH, M3_PITCH, 0, 0}, dy[4] = {0, 0, -M3_PITCH, M3_PITCH};
+    for (int n = 0; n < 4; n++) {
+      int m = neighbour(b, k, dx[n], dy[n]);
+      if (m == 0 || !lavacantake(b, m)) continue;
+      if (rngrange(b.rng, 1, p > 1 ? p : 1) != 1) continue;
+      b.cell[m].lava = 1;
+      b.cell[m].kind = GROUND_LAVA;
+    }
+  }
+  for (int k = 1; k <= M3_SLOTS; k++) {
+    M3Cell& c = b.cell[k];
+    if (!c.exists || c.kind != GROUND_OIL) continue;
+    c.oil++;
+    if (c.oil <= 200 || rngrange(b.rng, 1, 400) != 1) continue;
+    int m = neighbour(b, k, 0, M3_PITCH);
+    if (m == 0 || b.cell[m].oil >= 1) continue;
+    b.cell[m].oil = 1;
+    b.cell[m].kind = GROUND_OIL;
+    recordevent(b, M3EV_OIL, 0, m, 0, b.cell[m].x, b.cell[m].y);
+  }
+}
