@@ -1,4 +1,6 @@
-// The command line: development and test options (see README.md).
+// The command line. One table (`options` in options.cpp) holds every option with its value
+// and its line of help: the parser, --help and the manual page (made from --help at build
+// time) all read it, so they cannot drift apart.
 #pragma once
 
 #include <string>
@@ -15,8 +17,18 @@ struct LaunchOptions {
   int level = 0;           // start this map point for the active profile
   bool timedemo = false;   // replay platform.scriptfile as fast as possible, print statistics
   bool timedemobare = false;  // measured frames draw only the background picture
+  bool help = false;       // --help: print the usage and stop
+  bool version = false;    // --version: print the name and version and stop
 };
 extern LaunchOptions launch;
 
+// The exit code of a bad command line (0 and 1 are EXIT_SUCCESS and EXIT_FAILURE).
+enum { EXIT_USAGE = 2 };
+
 // Fills `launch` from the command line; false with a message in `error` on a bad option.
+// Options take their value as the next argument or after "=" ("--frames=100").
 bool parseoptions(int argc, char** argv, std::string& error);
+// The text of --help: a usage line, a sentence about the game, then every option of the table.
+std::string usagetext();
+// The text of --version: "Marrowdeck " and the version.
+std::string versiontext();

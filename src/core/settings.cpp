@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/display.h"
 #include "core/options.h"
+#include "core/version.h"
 #include "platform/platform.h"
 #include "players/players.h"
 
@@ -49,7 +50,7 @@ void makepath() {
   firstrun = 0;
   const std::string& override = launch.platform.userdir;
   std::string base = plat_userdatafolder();
-  userpath = override.empty() ? base + "Marrowdeck" + " " + "v-0-0-9" + "/" : override + "/";
+  userpath = override.empty() ? base + "Marrowdeck" + " " + MD_VERSION_TAG + "/" : override + "/";
   if (plat_fileexists(userpath) == 0) {
     if (!plat_createdir(userpath))
       writelog("i", "cannot create " + userpath + ", playing without saving");

@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/images.h"
+#include "core/version.h"
 #include "effects/effects.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -121,7 +122,7 @@ static void drawloadbar() {
   loadbary -= (loadbary - 1000) * 0.1f;
   if (loadprogress > 250) loadbary -= (loadbary - 1300) * 0.17f;
   drawimg(loadbarimage, float(halfwidth), loadbary);
-  drawtext("v-0-0-9", float(halfwidth), loadbary + 50, 3, 2);
+  drawtext(MD_VERSION_TAG, float(halfwidth), loadbary + 50, 3, 2);
   for (int i = 1; i <= 208 && i < loadprogress; i++)
     drawimgframe(loadfillimage, float(halfwidth + 2 * i - 208 + 1), loadbary, i, 207);
   drawimg(loadhandimage, float(halfwidth + 2 * std::min(std::max(loadprogress, 0), 208) - 208),

@@ -1,6 +1,7 @@
 // Files. The game writes paths the way it always has ("data\UI\cursor.png",
 // "data\/texts/MSE.otf"); here "\" becomes "/", a path below "data" is looked up in the data
-// folder beside the program, and names there are found regardless of case.
+// folder (--data, beside the program, or installed), and names there are found regardless of
+// case.
 #include <SDL.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,16 +16,68 @@
 
 #include "platform/platform.h"
 
+// MD_INSTALLED_DATA, set by the build from its install layout, is the installed data folder
+// relative to the program's folder: "../share/marrowdeck/data" for bin/ and share/.
+
+static bool isfolder(const std::string& p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The program's folder with a trailing "/" (SDL reads /proc/self/exe, links resolved).
+static std::string programfolder() {
+  char* base = SDL_GetBasePath();
+  std::string folder = base ? base : "./";
+  SDL_free(base);
+  return folder;
+}
+
+// "a/bin/../share" becomes "a/share": the program's folder has no links left in it.
+static std::string withoutdotdot(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part == ".." && !parts.empty() && parts.back() != "..") parts.pop_back();
+    else if (!part.empty() && part != ".") parts.push_back(part);
+    start = end + 1;
+  }
+  std::string out = path.compare(0, 1, "/") == 0 ? "/" : "";
+  for (size_t i = 0; i < parts.size(); i++) out += (i ? "/" : "") + parts[i];
+  return out;
+}
+
+std::string plat_finddatafolder(const std::string& datadir, std::string& error) {
+  std::vector<std::string> places;
+  if (!datadir.empty()) {
+    places = {datadir};
+  } else {
+    std::string base = programfolder();
+    places = {base + "data", withoutdotdot(base + MD_INSTALLED_DATA)};
+  }
+  for (const std::string& p : places)
+    if (isfolder(p)) return p;
+  error = "no data folder; looked in";
+  for (size_t i = 0; i < places.size(); i++)
+    error += std::string(i ? " and " : " ") + places[i];
+  if (!datadir.empty()) error += " (--data)";
+  return std::string();
+}
+
+// The folder "data\..." paths resolve into: --data, else the first that exists of the
+// places plat_finddatafolder tries (found once: the program does not move).
 static std::string datafolder() {
-  static std::string cached;
+  static std::string found;
   const std::string& d = plat_config().datadir;
   if (!d.empty()) return d;
-  if (cached.empty()) {
-    char* base = SDL_GetBasePath();
-    cached = std::string(base ? base : "./") + "data";
-    SDL_free(base);
+  if (found.empty()) {
+    std::string error;
+    found = plat_finddatafolder("", error);
+    if (found.empty()) found = programfolder() + "data";
   }
-  return cached;
+  return found;
 }
 
 static bool exists(const std::string& p) {

@@ -15,7 +15,7 @@
 
 struct PlatConfig {
   bool headless = false;
-  std::string datadir;     // folder that "data\..." paths resolve into; empty: beside the binary
+  std::string datadir;     // folder that "data\..." paths resolve into; empty: plat_finddatafolder
   std::string userdir;     // overrides the per-user folder (tests); empty: XDG data folder
   std::string scriptfile;  // headless (and sdl) scripted input, one event per line
   std::string recordfile;  // sdl: write the real input of this session as a script
@@ -173,11 +173,15 @@ void plat_timedraws(bool on);
 int64_t plat_takedrawnanos();
 
 // ---------------------------------------------------------------------------------------
-// Files. Paths may use "\" or "/"; a path below "data" is found beside the program (or in
-// --data) with case-insensitive names.
+// Files. Paths may use "\" or "/"; a path below "data" is found in the data folder (below)
+// with case-insensitive names.
 // ---------------------------------------------------------------------------------------
 
 std::string plat_resolvepath(const std::string& path);
+// The data folder: `datadir` (--data) when given, else "data" beside the program (a build
+// folder), else the installed "../share/marrowdeck/data" from the program's folder. The first
+// of them that exists; "" when none does, with the places looked in `error`.
+std::string plat_finddatafolder(const std::string& datadir, std::string& error);
 struct PlatFile;
 PlatFile* plat_openread(const std::string& path);   // nullptr when missing
 PlatFile* plat_openwrite(const std::string& path);  // created or truncated; nullptr on failure

@@ -1,0 +1,100 @@
+# Installing, the desktop files and the Debian package.
+#
+#   cmake --install build --prefix /usr [--strip]      (DESTDIR=... honoured)
+#   cd build && cpack -G DEB                           (marrowdeck_<version>_<arch>.deb)
+#
+# Under the prefix (GNU layout):
+#   bin/marrowdeck
+#   share/marrowdeck/data/                       the generated data (the game finds it from
+#                                                bin/ as ../share/marrowdeck/data)
+#   share/applications/<id>.desktop              the menu entry
+#   share/icons/hicolor/<n>x<n>/apps/<id>.png    n = 16 32 48 64 128 256, and 512: the large
+#                                                picture, drawn by the same recipe
+#   share/metainfo/<id>.metainfo.xml             AppStream, for software centres
+#   share/man/man6/marrowdeck.6                  made by help2man from --help
+#   share/doc/marrowdeck/font-licence.txt        the font's licence (also in data/texts/)
+include(GNUInstallDirs)
+
+# The application's identity for desktops and software centres (reverse-DNS, as AppStream
+# asks), its web home and the address the screenshots of content/desktop/screenshots/ are
+# published under, and the licence expression of what the package holds.
+set(MD_APP_ID "io.github.marrowdeck.Marrowdeck" CACHE STRING "desktop and AppStream id")
+set(MD_HOMEPAGE "https://marrowdeck.github.io" CACHE STRING "the game's web page")
+set(MD_SCREENSHOT_URL "${MD_HOMEPAGE}/screenshots" CACHE STRING
+  "web folder holding the pictures of content/desktop/screenshots/")
+set(MD_PROJECT_LICENSE "LicenseRef-proprietary AND OFL-1.1" CACHE STRING
+  "SPDX licence expression: the game, and its font (SIL Open Font License)")
+set(MD_MAINTAINER "The Marrowdeck developers <marrowdeck@users.noreply.github.com>"
+  CACHE STRING "the Debian package's maintainer")
+
+set(MD_DESKTOP_SRC ${CMAKE_SOURCE_DIR}/content/desktop)
+set(MD_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
+set(MD_ICON_SIZES 16 32 48 64 128 256 512)
+
+# Where the program looks for its installed data; files.cpp gets the same path.
+file(RELATIVE_PATH MD_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DATADIR}/marrowdeck/data)
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/files.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "MD_INSTALLED_DATA=\"${MD_INSTALLED_DATA}\"")
+
+configure_file(${MD_DESKTOP_SRC}/marrowdeck.desktop.in ${MD_DESKTOP_DIR}/${MD_APP_ID}.desktop
+  @ONLY)
+configure_file(${MD_DESKTOP_SRC}/marrowdeck.metainfo.xml.in
+  ${MD_DESKTOP_DIR}/${MD_APP_ID}.metainfo.xml @ONLY)
+configure_file(${MD_DESKTOP_SRC}/marrowdeck.h2m.in ${MD_DESKTOP_DIR}/marrowdeck.h2m @ONLY)
+
+# The manual page: help2man reads the program's --help (the option table of
+# src/core/options.cpp) and --version, and adds the sections of marrowdeck.h2m.
+find_program(MD_HELP2MAN help2man)
+set(MD_MANPAGE ${MD_DESKTOP_DIR}/marrowdeck.6)
+if(MD_HELP2MAN)
+  add_custom_command(OUTPUT ${MD_MANPAGE}
+    COMMAND ${MD_HELP2MAN} --no-info --section=6 --source=Marrowdeck --manual=Games
+            --include=${MD_DESKTOP_DIR}/marrowdeck.h2m
+            --output=${MD_MANPAGE} $<TARGET_FILE:marrowdeck>
+    DEPENDS marrowdeck ${MD_DESKTOP_DIR}/marrowdeck.h2m
+    COMMENT "writing the manual page"
+    VERBATIM)
+  add_custom_target(manpage ALL DEPENDS ${MD_MANPAGE})
+  install(FILES ${MD_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+else()
+  message(WARNING "help2man is missing (scripts/setup installs it): no manual page")
+endif()
+
+install(TARGETS marrowdeck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The data folder as the build made it, less the picture tool's stamps.
+install(DIRECTORY ${MD_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/marrowdeck/data
+  PATTERN ".assetgen-stamps*" EXCLUDE)
+install(FILES ${MD_DESKTOP_DIR}/${MD_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${MD_DESKTOP_DIR}/${MD_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# tools/assetgen draws the icons (recipe "icon", manifest lines ../desktop/icons/<n>.png).
+foreach(n ${MD_ICON_SIZES})
+  install(FILES ${MD_DESKTOP_DIR}/icons/${n}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${n}x${n}/apps RENAME ${MD_APP_ID}.png)
+endforeach()
+install(FILES ${MD_DATA_DIR}/texts/mse-licence.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  RENAME font-licence.txt)
+
+# --- the Debian package: cpack -G DEB in the build folder ---
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME marrowdeck)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${MD_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solitaire adventure across a map of one hundred levels")
+set(CPACK_PACKAGE_DESCRIPTION
+  "After a helicopter crash you lead your survivor along an illustrated adventure map of one
+hundred levels to a ship. Most levels are solitaire: play free cards one rank above or below
+the open card. Match-three levels, two point-and-click rooms, a short text adventure, a shop
+and stickers come with it, in English, German and French.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MD_HOMEPAGE})
+# Dependencies from the shared libraries the program links (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The OpenGL driver is loaded at run time, so no library names it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+include(CPack)

@@ -1,0 +1,1 @@
+// placeholder: the install tests are being written
