@@ -145,7 +145,8 @@ void resetkeyboard() {
 void keyboardplay() {
   Board& b = solitaireboard;
   Keys k = readkeys();
-  if (mousemoved == 1 && (mousex != oldmousex || mousey != oldmousey)) {
+  // A pointer that moved this frame (the main loop keeps last frame's place) hides it.
+  if (mousex != oldmousex || mousey != oldmousey) {
     keyfocusshown = 0;
     keyfanfocus = 0;
   }

@@ -220,6 +220,8 @@ TEST(NoMoreMoves, AWildcardInHandOpensThePanelAndTheGiveUpButtonEndsTheGame) {
   Boot boot;
   boot.level = 8;
   boot.levelfile = fixturelevelfile([] { ravenlevel(8); });
+  boot.record = recordfile("nomoves");
+  RecordingScope scope;
   bootlevel(boot);
   ASSERT_TRUE(ready());
   int p = currentplayer;
@@ -229,6 +231,7 @@ TEST(NoMoreMoves, AWildcardInHandOpensThePanelAndTheGiveUpButtonEndsTheGame) {
   ASSERT_EQ(popupid, POPUP_NOMOVES) << "a wildcard could still help: the player is asked";
   EXPECT_EQ(solitaireboard.gamestat, GAME_PLAYING);
   harness_frames(16);
+  notemoment("nomoves", "panel");
   ASSERT_TRUE(clickbutton(gametext(13, 3)));  // keep looking
   harness_frames(20);
   EXPECT_EQ(popupid, 0);
