@@ -111,5 +111,10 @@ void dealanimation() {
     arrivecard(s);
     drawboardcard(s, 1);
   }
-  if (dealtimer == DEAL_FRAMES) b.gamestat = GAME_PLAYING;
+  if (dealtimer == DEAL_FRAMES) {
+    // Play begins with the cards counted: the card bar and its star marks read the count in
+    // this same frame, and an uncounted board would reach every mark at once.
+    b.gamestat = GAME_PLAYING;
+    checkend(b);
+  }
 }

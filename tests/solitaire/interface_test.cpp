@@ -166,6 +166,16 @@ TEST(KeyboardPlay, ALevelIsWonWithoutTheMouse) {
   ASSERT_TRUE(ready());
   int mx = mousex, my = mousey;
   EXPECT_EQ(keyfocusshown, 0) << "the focus stays hidden until a key is pressed";
+  int p = currentplayer;
+  // The marks stand for 12, 8 and 4 cards left: each is reached when the cards left fall
+  // to it, and not before (the first already with the 12 cards dealt).
+  const int thresholds[4] = {0, 12, 8, 4};
+  auto checkmarks = [&] {
+    for (int j = 1; j <= 3; j++)
+      EXPECT_EQ(player_starmarks[p][j] > 0, solitaireboard.cardsremaining <= thresholds[j])
+          << "star mark " << j << " with " << solitaireboard.cardsremaining << " cards left";
+  };
+  checkmarks();
   int start = solitaireboard.cardsremaining, played = 0;
   for (int moves = 0; moves < 200 && solitaireboard.gamestat == GAME_PLAYING; moves++) {
     int before = solitaireboard.cardsremaining;
@@ -173,6 +183,7 @@ TEST(KeyboardPlay, ALevelIsWonWithoutTheMouse) {
     harness_until(ready, 100);
     if (solitaireboard.cardsremaining < before) played++;
     if (played == 3) notemoment("keyboardlevel", "focus");
+    checkmarks();
   }
   harness_until([] { return leveldone > 0; }, 400);
   EXPECT_EQ(mousex, mx);
