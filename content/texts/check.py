@@ -4,11 +4,14 @@
 - every file is UTF-8 with LF line ends and converts to ISO 8859-1
 - every section marker the game needs is present, and the three languages share one line layout
 - every address of addresses.tsv is non-empty in EN, DE and FR
-- texts fit where they are drawn (estimated width per character of each font slot; wrapped
-  texts by their line count), and the bitmap headlines use only the glyphs the headline font has
+- texts fit where they are drawn, measured as the game measures them: the sum of the glyph
+  advances of the game font at the slot's pixel size (one-line texts), the game's own wrapping
+  (wrapped texts, by their line count); the bitmap headlines use only the glyphs the headline
+  font has
+- with --margins, every text and how much of its room it takes, fullest first
 - the price table holds numbers where the game converts them
 
-Usage: python3 content/texts/check.py   (exit status 1 on any problem)
+Usage: python3 content/texts/check.py [--margins]   (exit status 1 on any problem)
 """
 import os, re, sys
 
@@ -27,8 +30,51 @@ NEEDED = {
     'adventure': [0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11],
     'prices': [1, 2, 3],
 }
-# estimated pixels per character of each font slot (about half the pixel height, a bit more for big sizes)
-PX = {'1': 30 * 0.55, '2': 24 * 0.5, '5': 24 * 0.5, '8': 35 * 0.55, '9': 40 * 0.55}
+# Pixel size of each outline font slot (src/text/fonts.cpp).
+SLOTSIZE = {'1': 30, '2': 24, '5': 24, '8': 35, '9': 40}
+# Glyph advances in whole pixels of the game font (texts/mse.otf, Comic Neue Bold) at those sizes,
+# as the game computes them: FreeType at the pixel height, advance rounded to the nearest pixel.
+# Characters 32..126, then 160..255; control codes take no room. The C++ text test measures with
+# the font itself; this table lets the checker run without a build.
+_ADVANCES = {
+    24: '''9 6 8 17 14 16 15 5 9 9 9 11 5 10 4 11 14 9 12 12 11 13 13 11 12 13 5 5 13 11 13 12 20 13 15
+        14 15 14 14 17 17 10 11 14 12 19 16 15 13 17 14 13 13 16 13 20 17 14 14 8 14 8 13 12 5 12 13
+        11 13 12 8 13 13 6 6 12 6 19 13 12 13 12 10 10 8 12 10 15 12 11 10 9 5 9 15 9 6 12 16 12 12
+        6 10 8 15 8 14 11 10 15 7 6 11 7 7 5 13 13 5 4 5 7 14 17 18 18 12 13 13 13 13 13 13 26 14 14
+        14 14 14 10 10 10 10 16 16 15 15 15 15 15 9 15 16 16 16 16 14 12 12 12 12 12 12 12 12 19 11
+        12 12 12 12 6 6 6 6 11 13 12 12 12 12 12 11 12 12 12 12 12 11 13 11''',
+    30: '''11 8 10 21 18 20 19 6 11 11 11 13 6 12 5 13 17 12 15 15 14 16 16 14 15 16 6 7 16 14 16 15 25
+        17 18 18 19 18 17 21 21 12 14 17 15 24 20 19 17 21 17 16 16 20 16 25 21 17 17 10 17 10 16 15
+        6 15 16 14 16 15 10 16 16 7 8 15 7 24 16 16 16 15 12 13 10 16 13 19 15 14 13 11 7 11 18 11 8
+        15 20 15 15 8 13 10 18 10 17 14 12 18 8 8 14 9 9 6 16 16 6 6 7 9 17 21 23 23 15 17 17 17 17
+        17 17 32 18 18 18 18 18 12 12 12 12 20 20 19 19 19 19 19 12 19 20 20 20 20 17 16 16 15 15 15
+        15 15 15 23 14 15 15 15 15 7 7 7 7 14 16 16 16 16 16 16 13 16 16 16 16 16 14 16 14''',
+    35: '''12 9 11 25 21 24 22 7 13 13 13 15 7 14 6 15 20 14 17 17 16 19 18 16 18 18 7 8 19 16 19 17 30
+        19 21 21 22 21 20 25 25 14 16 20 18 28 23 22 19 24 20 19 18 23 19 30 25 20 20 12 20 12 18 18
+        7 18 18 16 18 17 11 19 18 9 9 17 8 28 19 18 18 18 14 15 11 18 15 22 17 16 15 13 8 13 21 12 9
+        17 23 18 17 9 15 11 21 12 20 16 14 21 10 9 16 10 10 7 18 19 7 6 8 11 20 25 27 26 17 19 19 19
+        19 19 19 37 21 21 21 21 21 14 14 14 14 23 23 22 22 22 22 22 14 22 23 23 23 23 20 18 18 18 18
+        18 18 18 18 27 16 17 17 17 17 9 9 9 9 17 19 18 18 18 18 18 15 18 18 18 18 18 16 18 16''',
+    40: '''14 10 13 28 24 27 25 8 14 14 15 18 8 16 7 18 23 16 20 20 19 21 21 18 20 21 8 9 22 19 22 20
+        34 22 24 24 25 24 23 28 29 16 19 23 21 32 26 26 22 28 23 22 21 27 22 34 28 23 23 13 23 13 21
+        21 8 20 21 19 21 20 13 22 21 10 10 19 9 32 22 21 21 20 16 17 13 21 17 25 20 18 17 15 9 15 24
+        14 10 20 26 20 20 10 17 13 24 13 23 19 16 24 11 11 19 12 12 8 21 22 8 7 9 12 23 28 31 30 20
+        22 22 22 22 22 22 43 24 24 24 24 24 16 16 16 16 26 26 26 26 26 26 26 15 25 27 27 27 27 23 21
+        21 20 20 20 20 20 20 31 19 20 20 20 20 10 10 10 10 19 22 21 21 21 21 21 18 21 21 21 21 21 18
+        21 18''',
+}
+ADVANCE = {}
+for _size, _row in _ADVANCES.items():
+    _a = [0] * 256
+    _v = [int(x) for x in _row.split()]
+    assert len(_v) == 95 + 96
+    _a[32:127], _a[160:256] = _v[:95], _v[95:]
+    ADVANCE[_size] = _a
+
+
+def textwidth(text, slot):
+    a = ADVANCE[SLOTSIZE[slot]]
+    return sum(a[b] for b in text.encode('iso-8859-1', 'replace'))
 # glyphs of the big bitmap headline font with their widths (the advance is width - 2)
 GLYPHS = dict(zip(
     "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789ß!%&/()=?,.-+:* ªº´ÁÉÍÓÚÝÇ¨ËÏÀÈÌÒÙÆ¯ÅØÃÑÕÂÊÎÔÛ¡¿«»¤¢ÞÐ'",
@@ -37,8 +83,6 @@ GLYPHS = dict(zip(
      32, 55, 55, 55, 55, 60, 60, 53, 35, 65, 69, 72, 56, 64, 53, 35, 60, 53, 35, 65, 69, 82, 64, 60, 65, 60,
      65, 65, 60, 53, 35, 65, 69, 33, 58, 68, 68, 92, 62, 62, 65, 60]))
 assert len(GLYPHS) == 94
-# characters that are fine in a headline although they have no glyph: they just take no room
-HEADLINE_SILENT = '\u00a0'
 
 problems = []
 
@@ -107,23 +151,39 @@ def text_at(f, s, n):
     return stored(f['lines'][i - 1]) if i <= len(f['lines']) else ''
 
 
-def wrap_count(text, maxwidth, px):
-    """Lines of the game's wrapping: grow a line while it fits, else go back to its last space."""
-    lines, p = 0, 0
-    while p < len(text):
-        e = p
-        while e < len(text) and (e - p + 1) * px <= maxwidth:
-            e += 1
-        if e < len(text):
-            sp = text.rfind(' ', p, e + 1)
-            if sp >= p:
-                e = sp + 1
+def wrap_count(text, maxwidth, slot):
+    """Lines of the game's wrapping (wraptextlines): grow a line one character at a time while it
+    fits; when it no longer does, go back to its last space, which stays at the line's end."""
+    lines, p, e = 0, 0, len(text)
+    while p < e:
+        n = 1
+        while p + n <= e and textwidth(text[p:p + n], slot) <= maxwidth:
+            n += 1
+        if p + n > e:
+            take = e - p
+        else:
+            sp = text.rfind(' ', 0, p + n)
+            take = sp - p + 1 if sp >= p else max(n - 1, 1)
         lines += 1
-        p = max(e, p + 1)
+        p += take
     return lines
 
 
+def wrap_need(text, maxwidth, slot, maxlines):
+    """The narrowest width at which a wrapped text still takes no more than maxlines lines."""
+    lo, hi = 1, maxwidth * 3
+    while lo < hi:
+        mid = (lo + hi) // 2
+        if wrap_count(text, mid, slot) <= maxlines:
+            hi = mid
+        else:
+            lo = mid + 1
+    return lo
+
+
 def main():
+    margins = '--margins' in sys.argv[1:]
+    fill = []
     data = {(k, l): load(k, l) for k in FILES for l in (LANGS if k != 'prices' else ['EN'])}
     for k in ('menu', 'game', 'adventure'):
         layouts = {l: data[(k, l)]['index'] for l in LANGS if data[(k, l)]}
@@ -152,20 +212,28 @@ def main():
             w = int(width)
             m = re.match(r'wrapped, <=(\d+) lines', where)
             if slot == '-':  # bitmap headline
-                bad = ''.join(sorted({c for c in t if c not in GLYPHS and c not in HEADLINE_SILENT}))
+                bad = ''.join(sorted({c for c in t if c not in GLYPHS}))
                 if bad:
+                    # a no-break space is not drawn and takes no room: French "BRAVO !" needs a plain space
                     problem(f'{tag}: headline has characters without a glyph: {bad!r}: {t}')
                 px = sum(GLYPHS.get(c, 2) - 2 for c in t)
                 if px > w:
                     problem(f'{tag}: headline {px} px wide, room for {w}: {t}')
+                if margins:
+                    fill.append((px / w, f'{tag}: headline {px} of {w} px: {t}'))
             elif m:
-                lines = wrap_count(t, w, PX[slot])
+                lines = wrap_count(t, w, slot)
                 if lines > int(m.group(1)):
-                    problem(f'{tag}: about {lines} lines, room for {m.group(1)}: {t}')
+                    problem(f'{tag}: {lines} lines, room for {m.group(1)}: {t}')
+                if margins:
+                    need = wrap_need(t, w, slot, int(m.group(1)))
+                    fill.append((need / w, f'{tag}: {lines} of {m.group(1)} lines, fits down to {need} of {w} px: {t}'))
             else:
-                px = len(t) * PX[slot]
-                if px > w * 1.05:
-                    problem(f'{tag}: about {px:.0f} px in slot {slot}, room for {w}: {t}')
+                px = textwidth(t, slot)
+                if px > w:
+                    problem(f'{tag}: {px} px in slot {slot}, room for {w}: {t}')
+                if margins:
+                    fill.append((px / w, f'{tag}: {px} of {w} px in slot {slot}: {t}'))
     # titles of the solitaire help are written in capitals
     for lang in LANGS:
         for s in range(22, 31):
@@ -191,6 +259,8 @@ def main():
     lang_lines = read_lines(lpath, 1) if os.path.exists(lpath) else problem('language.txt: missing')
     if lang_lines and lang_lines[0][9:11] not in LANGS:
         problem(f'language.txt: characters 10-11 of line 1 must be EN, DE or FR: {lang_lines[0]!r}')
+    for ratio, msg in sorted(fill, key=lambda f: -f[0]):
+        print(f'{ratio:4.0%} {msg}')
     for msg in problems:
         print(msg)
     print(f'{len(rows)} addresses checked, {len(problems)} problems')
