@@ -104,6 +104,11 @@ TEST_F(Map, DeletingCompactsThePoints) {
   harness_key("f5");
   harness_frames(1);
   EXPECT_EQ(datafile(), mappointsbytes());
+  // The written file is what the map reads the next time it opens.
+  backtomenu();
+  entermap();
+  EXPECT_EQ(mappointcount, 5);
+  EXPECT_EQ(table(6), expected);
 }
 
 TEST_F(Map, AClickAddsAPointOnlyAboveTheLowest60Pixels) {
