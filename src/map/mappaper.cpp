@@ -6,6 +6,7 @@
 #include "core/images.h"
 #include "map/map.h"
 #include "players/players.h"
+#include "stickers/stickers.h"
 #include "text/text.h"
 #include "textadventure/textadventure.h"
 #include "ui/ui.h"
@@ -69,10 +70,8 @@ void drawchecklist() {
 }
 
 int newstickercount() {
-  int p = mapplayer(), count = 0;
-  for (int n = 1; n <= 20; n++)
-    if (player_sticker[p][n] > 0 && player_sticker[p][n] < 100) count++;
-  return count;
+  countnewstickers();
+  return newstickers;
 }
 
 // The play button: the newest point, or the outro once the last level is won.

@@ -12,6 +12,7 @@
 #include "menu/menu.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
+#include "stickers/stickers.h"
 #include "textadventure/textadventure.h"
 #include "ui/ui.h"
 
@@ -119,6 +120,7 @@ void instadventuremap() {
   paperx = float(screenwidth - 300);
   papery = papertargety = -400;
   episodeframes = 0;
+  resetstickerhelp();
 
   // Coming from the main menu its piece plays on; the map shares it.
   if (previous != SCREEN_MENU) playmusic("menu.ogg", 1);

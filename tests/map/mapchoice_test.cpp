@@ -144,9 +144,9 @@ TEST_F(Map, EpisodesBelongToPoints10And30To90) {
 }
 
 TEST_F(Map, AnEpisodePointWithoutAnEpisodeToShowStartsItsLevel) {
-  // No episode is ever left to show here (the text adventure is not written yet): point 10
-  // goes on to its level as a point that has played its episode does.
+  // Point 10's episode has been played: the point goes on to its level.
   bootmap({12, 12, 0});
+  player_episodedone[1][1] = 1;
   clickpoint(10);
   EXPECT_EQ(popupid, 0);
   EXPECT_EQ(textadventurepoint, 0);

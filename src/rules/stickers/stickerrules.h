@@ -1,0 +1,41 @@
+// The sticker album apart from its drawing: where each of the 20 stickers sits, the life of
+// a sticker (found, new, flying into the album, placed), the rows that pay once when all
+// their stickers are placed, and the count of new stickers the map shows. The routines work
+// on a player's own tables: `sticker` is player_sticker[p] (indexed 1..20), `paid` is
+// player_stickerpage[p] (rows 1..4).
+#pragma once
+
+enum {
+  STICKERS = 20,
+  STICKER_ROWS = 4,
+  STICKER_COLUMNS = 5,
+  // The states of a sticker.
+  STICKER_NONE = 0,        // not found yet
+  STICKER_NEW = 99,        // found in a level, waiting for the album to be opened
+  STICKER_FLYING = 100,    // 100..209: on its way into the album, one step a frame
+  STICKER_PLACED = 210,    // in its place in the album
+  STICKER_FLYCHANCE = 20   // an open album sends a new sticker off with chance 1 in 20 a frame
+};
+
+int stickerrow(int n);     // 1..4
+int stickercolumn(int n);  // 1..5
+int stickerat(int row, int column);
+
+// Stickers found and not yet sent into the album (states 1..99): the map's counter.
+int countnew(const int sticker[]);
+
+// One frame of sticker n's state in the fully open album: a new one starts flying when
+// `start` (the album's 1-in-20 draw) says so; a flying one moves one step on. Returns true
+// when the sticker set off in this frame.
+bool albumstep(int& state, bool start);
+
+enum RowState {
+  ROW_INCOMPLETE,  // a sticker of the row is not placed yet
+  ROW_PAYABLE,     // all five placed, the reward not yet taken
+  ROW_PAID
+};
+RowState rowstate(const int sticker[], const int paid[], int row);
+// Takes the reward of a payable row: the row is marked paid and `reward` is added to the
+// coins. Returns false (and nothing changes) when the row cannot pay, so a row pays once
+// however often its button is pressed.
+bool payrow(int& coins, int paid[], const int sticker[], int row, int reward);

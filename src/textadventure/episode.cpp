@@ -1,0 +1,167 @@
+// Popup 503: an episode's pages over the map. The popup waits while the map's music fades,
+// then fades in with the episode's own music; a choice fades its page out and the next one
+// in; the closing button either closes the episode at once or first shows the reward
+// display; then the episode is marked as played and the point's level starts.
+#include <algorithm>
+#include <string>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/images.h"
+#include "map/map.h"
+#include "players/players.h"
+#include "text/text.h"
+#include "textadventure/episodeimages.h"
+#include "textadventure/textadventure.h"
+#include "ui/ui.h"
+
+int episode = 0;
+int episodeframes = 0;
+int episodepage = 1, episodetarget = 1;
+int pagetimer = 0, pagefade = 0;
+int rewardtimer = 0, rewardtype = 0, rewardshow = 0, rewardframes = 0;
+int episodeending = 0;
+int rewardapplied = 0;
+
+namespace {
+// episodeending past the closing frames: the level has been started, nothing is drawn.
+const int EPISODE_CLOSED = EPISODE_CLOSING + 1;
+
+void clearstate() {
+  episode = episodeframes = 0;
+  episodepage = episodetarget = 1;
+  pagetimer = pagefade = 0;
+  rewardtimer = rewardtype = rewardshow = rewardframes = 0;
+  episodeending = 0;
+  rewardapplied = 0;
+}
+
+// A choice of the page shown. Choices are taken only while the page stands still: the
+// buttons of a page being left are still on the screen while it fades out, and a second
+// click there must not make the choice (and its reward) twice.
+bool choicesopen() {
+  return episodetarget == episodepage && pagefade == 0 && episodeending == 0;
+}
+
+void choose(const EpisodeChoice& c) {
+  if (c.target == EPISODE_END) {
+    episodeending = 1;
+    return;
+  }
+  episodetarget = c.target;
+  if (c.reward) episodechoice(REWARD_TYPE_EFFECT);
+}
+
+void drawchoices(float cx, float cy) {
+  EpisodeChoice choices[2];
+  int count = episodechoices(episode, episodepage, choices);
+  int group = choicesopen() ? 2 : -1;
+  for (int i = 0; i < count; i++) {
+    float x = count == 1 ? cx : cx + (i == 0 ? -150.0f : 150.0f);
+    if (button(x, cy + 400, 3, group, adventuretext(episode, choices[i].line)) == 3 &&
+        choicesopen())
+      choose(choices[i]);
+  }
+}
+
+// The page's own fade: in over 20 frames after it appears, out over 20 frames when a choice
+// asked for another page, which then takes its place.
+float pagealpha() {
+  pagetimer++;
+  float t = std::min(1.0f, pagetimer * 0.05f);
+  if (episodetarget != episodepage && pagefade == 0) pagefade = EPISODE_FADE;
+  if (pagefade > 0) {
+    pagefade--;
+    t = std::max(0.0f, std::min(1.0f, pagefade * 0.05f));
+    if (pagefade == 0) {
+      episodepage = episodetarget;
+      pagetimer = 0;
+    }
+  }
+  return t;
+}
+
+void drawpage(float a, float base) {
+  float cx = float(halfwidth), cy = float(halfheight);
+  setalphaclamped(a * base);
+  drawimg(episodepopupimage, cx, cy);
+  drawimg(episodepictureimage, cx, cy - 220);
+  drawimg(episodetilerimage, cx, cy + 90);
+  drawtext(adventuretext(episode, 1), cx, cy + 10, 3, 9);
+  float t = pagealpha();
+  setalphaclamped(t * a * base);
+  drawtextwrapped(adventuretext(episode, 1 + episodepage), cx, cy + 120, 1000, 50, 3, 9);
+  drawchoices(cx, cy);
+  setalphaclamped(base);
+  applyreward();
+}
+
+// The episode is over: it counts as played and the point's level starts.
+void closeepisode() {
+  episodeframes = 0;
+  int p = mapplayer();
+  if (episode >= 1 && episode <= EPISODES) player_episodedone[p][episode] = 1;
+  episodeending = EPISODE_CLOSED;
+  deleteepisodestuff();
+  startlevel(textadventurepoint);
+}
+}  // namespace
+
+void resettextadventure() {
+  clearstate();
+  deleteepisodestuff();
+}
+
+int episodeat(int n) { return episodeofpoint(n) > 0 ? 1 : 0; }
+
+int startepisode(int n) {
+  clearstate();
+  episode = episodeofpoint(n);
+  if (episode > 0 && player_episodedone[mapplayer()][episode] == 1) episode = 0;
+  if (episode > 0) loadepisodestuff(episode);
+  return episode;
+}
+
+void episodechoice(int type) {
+  rewardtimer = 1;
+  rewardtype = type;
+  rewardshow = type;
+  writelog("d", "rewardtype " + std::to_string(type));
+}
+
+void applyreward() {
+  if (rewardtimer <= 0) return;
+  if (++rewardtimer < REWARD_DELAY) return;
+  rewardtimer = 0;
+  // Once per episode, whatever happened to the timer meanwhile.
+  if (rewardtype != REWARD_TYPE_EFFECT || rewardapplied) return;
+  rewardapplied = 1;
+  int p = mapplayer();
+  applyepisodeeffect(episode, player_coins[p], player_powerup[p]);
+  writelog("d", "episode reward " + std::to_string(episode) + ", coins " +
+                    std::to_string(player_coins[p]));
+}
+
+void showepisode() {
+  if (episodeending >= EPISODE_CLOSED) return;  // the level is on its way
+  float base = plat_getalpha();
+  if (pausestate == -1) episodeframes++;
+  // The map's music fades out before the episode's own begins. The music update raises the
+  // level by 5 a frame towards the setting, so 10 are taken here for it to fall by 5.
+  if (episodeframes >= 3 && episodeframes < EPISODE_MUSICFRAME)
+    musiclevel = std::max(0, musiclevel - 10);
+  if (episodeframes == EPISODE_MUSICFRAME) playmusic("textadventure.ogg", 1);
+
+  if (episodeframes > EPISODE_MUSICFRAME) {
+    float a = std::min(1.0f, (episodeframes - EPISODE_MUSICFRAME) * 0.05f);
+    if (rewardframes > 0) a = 1 - 0.05f * rewardframes;
+    else if (episodeending > 0) a *= 1 - 0.05f * episodeending;  // the closing page fades
+    if (rewardframes < EPISODE_FADE) drawpage(a, base);
+  }
+  if (episodeending > 0) {
+    if (rewardshow == 0) episodeending++;
+    else showreward(1);
+  }
+  plat_setalpha(base);
+  if (episodeending == EPISODE_CLOSING) closeepisode();
+}
