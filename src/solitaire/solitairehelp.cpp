@@ -82,7 +82,7 @@ void drawkeys() {
   const KeyWords& w = words();
   float cx = float(halfwidth), cy = float(halfheight);
   const float rows[3] = {cy - 170, cy - 30, cy + 110};
-  float lx = cx - 560, kx = cx - 515;
+  float lx = cx - 530, kx = cx - 485;  // inside the frame, clear of the left pile
   icon(cardimage[25][1], lx, rows[0], 0.35f, true);
   float x = kx;
   for (float a : {180.0f, 0.0f, 270.0f, 90.0f}) x = keycap(x, rows[0], "", a);
