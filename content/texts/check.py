@@ -75,6 +75,8 @@ for _size, _row in _ADVANCES.items():
 def textwidth(text, slot):
     a = ADVANCE[SLOTSIZE[slot]]
     return sum(a[b] for b in text.encode('iso-8859-1', 'replace'))
+
+
 # glyphs of the big bitmap headline font with their widths (the advance is width - 2)
 GLYPHS = dict(zip(
     "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789ß!%&/()=?,.-+:* ªº´ÁÉÍÓÚÝÇ¨ËÏÀÈÌÒÙÆ¯ÅØÃÑÕÂÊÎÔÛ¡¿«»¤¢ÞÐ'",
