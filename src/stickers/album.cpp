@@ -64,7 +64,9 @@ void drawrow(int k) {
   if (player_stickerpage[p][k] == 1) drawimg(stickerhookimage, cx + 530, y);
 }
 
+// Closing saves the profile, once (Escape held down asks again every frame).
 void closealbum() {
+  if (popupdir != 1) return;
   closepopup();
   if (mapplayer() > 0) saveplayer(mapplayer());
 }
