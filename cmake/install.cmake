@@ -49,7 +49,7 @@ find_program(MD_HELP2MAN help2man)
 set(MD_MANPAGE ${MD_DESKTOP_DIR}/marrowdeck.6)
 if(MD_HELP2MAN)
   add_custom_command(OUTPUT ${MD_MANPAGE}
-    COMMAND ${MD_HELP2MAN} --no-info --section=6 --source=Marrowdeck --manual=Games
+    COMMAND ${MD_HELP2MAN} --no-info --section=6 --manual=Games
             --include=${MD_DESKTOP_DIR}/marrowdeck.h2m
             --output=${MD_MANPAGE} $<TARGET_FILE:marrowdeck>
     DEPENDS marrowdeck ${MD_DESKTOP_DIR}/marrowdeck.h2m
@@ -60,6 +60,15 @@ if(MD_HELP2MAN)
 else()
   message(WARNING "help2man is missing (scripts/setup installs it): no manual page")
 endif()
+
+# The metainfo's screenshots, taken by the game under Xvfb into content/desktop/screenshots/;
+# run by hand when a screen changes (cmake --build build --target screenshots), never as
+# part of the build.
+add_custom_target(screenshots
+  COMMAND ${MD_DESKTOP_SRC}/screenshots.sh ${CMAKE_BINARY_DIR}
+  COMMENT "retaking the screenshots of the AppStream metainfo"
+  USES_TERMINAL VERBATIM)
+add_dependencies(screenshots marrowdeck data)
 
 install(TARGETS marrowdeck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The data folder as the build made it, less the picture tool's stamps.
@@ -93,8 +102,31 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MD_HOMEPAGE})
-# Dependencies from the shared libraries the program links (dpkg-shlibdeps).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Dependencies from the shared libraries the program links: dpkg-shlibdeps on the program,
+# run by cpack (CPACK_PROJECT_CONFIG_FILE) when it makes the package. CPack's own
+# CPACK_DEBIAN_PACKAGE_SHLIBDEPS would first run `file` once on each of the thousand data
+# files to find the programs among them, a minute; this takes a second.
+find_program(MD_DPKG_SHLIBDEPS dpkg-shlibdeps)
+set(MD_SHLIBDEPS_DIR ${CMAKE_BINARY_DIR}/shlibdeps)
+file(WRITE ${MD_SHLIBDEPS_DIR}/debian/control "")  # dpkg-shlibdeps reads it, empty will do
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake CONTENT
+"# Made by cmake/install.cmake: the Debian package's Depends, from the program's libraries.
+if(CPACK_GENERATOR STREQUAL \"DEB\")
+  if(NOT EXISTS \"${MD_DPKG_SHLIBDEPS}\")
+    message(FATAL_ERROR \"dpkg-shlibdeps is missing (package dpkg-dev)\")
+  endif()
+  execute_process(COMMAND \"${MD_DPKG_SHLIBDEPS}\" -O --ignore-missing-info
+                          \"-e$<TARGET_FILE:marrowdeck>\"
+    WORKING_DIRECTORY \"${MD_SHLIBDEPS_DIR}\"
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT code EQUAL 0 OR NOT out MATCHES \"^shlibs:Depends=\")
+    message(FATAL_ERROR \"dpkg-shlibdeps failed: \${err}\")
+  endif()
+  string(REGEX REPLACE \"^shlibs:Depends=\" \"\" CPACK_DEBIAN_PACKAGE_DEPENDS \"\${out}\")
+endif()
+")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 # The OpenGL driver is loaded at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)
