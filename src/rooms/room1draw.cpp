@@ -7,21 +7,23 @@
 #include "effects/effects.h"
 #include "rooms/roomimages.h"
 
+int roomsparkle = 0;
+
 namespace {
-int sparkle = 0;  // frames of the twinkle on the crow's key, 0 when none
 
 float crowx(const Room& r) { return r.cx - 265; }
 float crowy(const Room& r) { return r.cy - 453; }
 
 // Now and then the key in the crow's beak twinkles, to draw the eye.
 void drawsparkle(const Room& r) {
+  int& sparkle = roomsparkle;
   if (r.key != 0) {
     sparkle = 0;
     return;
   }
   if (sparkle == 0 && rnd(1, 150) == 1) sparkle = 1;
   if (sparkle == 0) return;
-  float a = sindeg(6.0f * sparkle);
+  float a = sindeg(6.0f * float(sparkle));
   if (a > 0) {
     plat_setalpha(a * roomalpha);
     drawimgrotscaled(sparkleimage, r.cx - 231, r.cy - 365, 5.0f * float(framecount % 72), 1, 1,

@@ -21,6 +21,7 @@ bool sticktouches(const Room& r, const Image& img, float x, float y);
 // Draws a picture at the alpha given, times the room's alpha this frame.
 void drawroomimg(const Image& img, float x, float y, float alpha);
 extern float roomalpha;  // the level's fade-in, read at the start of the frame
+extern int roomsparkle;  // frames of the twinkle on the crow's key, 0 when none
 
 void drawroom1(const Room& r);
 void drawroom2(const Room& r);

@@ -52,6 +52,7 @@ RoomPointer readpointer(const Room& r) {
 void resetrooms() {
   roomstate = Room{};
   roomalpha = 1;
+  roomsparkle = 0;
   deleteroomstuff();
 }
 
@@ -62,6 +63,7 @@ void roomsay(int line, int duration, float x, float y) {
 void prepareleveladventure() {
   int room = roomlevel() ? roomindex[curlevel] : 0;
   startroom(roomstate, room, float(screenwidth), float(screenheight));
+  roomsparkle = 0;
   writelog("d", "prepareleveladventure() - level=" + std::to_string(room));
   // A room is never kept half done: it starts over, and so does its play time.
   reset_player_data_for_new_level_adventure();
@@ -101,6 +103,8 @@ void showroom() {
 
 void roommenubutton() {
   bool enabled = leveldone == 0 && popupanim == 0 && pausestate == -1;
+  int c = int(fade * dimfactor);  // in full light while the room is darkened
+  plat_setcolor(c, c, c);
   bool clicked = button(150, float(screenheight - 50), 3, 1, gametext(6, 10)) == 3;
   if (!enabled) return;
   if (clicked || (key_escape == 1 && escapedelay == 30)) openpopup(POPUP_INGAME);
