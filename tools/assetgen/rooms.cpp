@@ -545,7 +545,8 @@ static void fire(cairo_t *cr, const Job &j) {
 }
 REGISTER("fire", fire);
 
-// The ticket flyer: a cable car over a gorge, the rules as signs (no zombies, no pets).
+// The ticket flyer: a cable car over a gorge, the rules as signs (no zombies, no pets), an
+// empty red band for the name and a ticket stub.
 static void noSign(cairo_t *cr, double x, double y, double r) {
   circle(cr, x, y, r); cairo_set_line_width(cr, r * 0.2); setc(cr, hex(0xd83a2a)); cairo_stroke(cr);
   cairo_move_to(cr, x - r * 0.7, y - r * 0.7); cairo_line_to(cr, x + r * 0.7, y + r * 0.7); cairo_stroke(cr);
@@ -560,10 +561,9 @@ static void flyer(cairo_t *cr, const Job &j) {
   softShadow(cr, 14, 20, w / 2, h / 2, 0.35);
   rrect(cr, -w / 2, -h / 2, w, h, 14); propFill(cr, hex(0xf4ead0), big ? 5 : 24);
   rrect(cr, -w / 2 + 30, -h / 2 + 30, w - 60, 170, 12); propFill(cr, hex(0xc83a2a), big ? 4 : 16);
-  if (big) {
-    outlinedText(cr, "MARROW", 70, 0, -h / 2 + 106, 1, pal::bone, 4);
-    outlinedText(cr, "CABLE CAR", 64, 0, -h / 2 + 176, 1, hex(0xf6c46a), 4);
-  } else {
+  // The big flyer's band and stub stay free of words: the game writes them there in the
+  // player's language. The small one shows a pale bar for the name.
+  if (!big) {
     cairo_rectangle(cr, -w / 2 + 80, -h / 2 + 80, w - 160, 70); setc(cr, pal::bone); cairo_fill(cr);
   }
   // the picture: a gorge, the cable and the car
@@ -589,7 +589,6 @@ static void flyer(cairo_t *cr, const Job &j) {
   // the ticket stub along the bottom, perforated
   for (double x = -w / 2 + 30; x < w / 2 - 20; x += 24) { circle(cr, x, h / 2 - 150, 5); setc(cr, hex(0x9a8a6a)); cairo_fill(cr); }
   rrect(cr, -200, h / 2 - 120, 400, 80, 10); propFill(cr, hex(0xf6c46a), big ? 4 : 16);
-  if (big) outlinedText(cr, "1 - 2 - 3", 56, 0, h / 2 - 60, 1, pal::night, 3);
   cairo_restore(cr);
 }
 REGISTER("flyer", flyer);

@@ -1,0 +1,111 @@
+// A room level's frame inside the level screen: the room from its start, the pointer handed
+// to the room's rules, their sounds, the win and the way back to the map, the pictures, the
+// message and the menu button.
+#include <string>
+
+#include "audio/audio.h"
+#include "core/core.h"
+#include "core/images.h"
+#include "map/map.h"
+#include "rooms/roomimages.h"
+#include "rooms/rooms.h"
+#include "solitaire/levels.h"
+#include "solitaire/solitaire.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+Room roomstate;
+
+namespace {
+enum { ROOM_TEXT_SECTION = 9, MESSAGE_WIDTH = 800, MESSAGE_LINE = 40, MESSAGE_SLOT = 9 };
+
+bool roomlevel() {
+  return curlevel >= 0 && curlevel <= 200 && leveltype[curlevel] == LEVEL_ROOM;
+}
+
+void drawroommessage(Room& r) {
+  tickroommessage(r);
+  float a = roommessagealpha(r);
+  if (a <= 0) return;
+  plat_setcolor(fade, fade, fade);
+  plat_setalpha(a * roomalpha);
+  drawtextwrapped(adventuretext(r.room + ROOM_TEXT_SECTION, r.roommessage), r.roommessagex,
+                  r.roommessagey, MESSAGE_WIDTH, MESSAGE_LINE, 3, MESSAGE_SLOT);
+}
+
+// The pointer this frame, with the pictures it (and the stick in the hand) touches.
+RoomPointer readpointer(const Room& r) {
+  RoomPointer p;
+  p.click = mousehit1;
+  p.x = float(mousex);
+  p.y = float(mousey);
+  if (r.room == ROOM_WRECK) {
+    p.touches = touchesroom1(r, false);
+    p.sticktouches = touchesroom1(r, true);
+  } else if (r.room == ROOM_CABLECAR) {
+    p.touches = touchesroom2(r);
+  }
+  return p;
+}
+}  // namespace
+
+void resetrooms() {
+  roomstate = Room{};
+  roomalpha = 1;
+  roomsparkle = 0;
+  deleteroomstuff();
+}
+
+void roomsay(int line, int duration, float x, float y) {
+  roomsay(roomstate, line, duration, x, y);
+}
+
+void prepareleveladventure() {
+  int room = roomlevel() ? roomindex[curlevel] : 0;
+  startroom(roomstate, room, float(screenwidth), float(screenheight));
+  roomsparkle = 0;
+  writelog("d", "prepareleveladventure() - level=" + std::to_string(room));
+  // A room is never kept half done: it starts over, and so does its play time.
+  reset_player_data_for_new_level_adventure();
+}
+
+void showroom() {
+  Room& r = roomstate;
+  r.cx = float(halfwidth);  // the window may have changed its size
+  r.cy = float(halfheight);
+  r.height = float(screenheight);
+  roomalpha = plat_getalpha();
+
+  int c = int(fade * roombrightness(r));
+  plat_setcolor(c, c, c);
+  plat_setblend(BLEND_ALPHA);
+  drawroomimg(roombgimage, r.cx, r.cy, 1);
+
+  steproom(r, readpointer(r), popupanim > 0, pausestate != -1);
+  for (const RoomSound& s : r.sounds) playsfx(s.index, s.x);
+  if (r.winnow) winreset();
+  if (r.leavenow) starttransition(SCREEN_MAP);
+  // The help comes up once the introduction is over and the room starts to take clicks.
+  if (r.roomframes == ROOM_INPUT_FROM + 1 && popupanim == 0) {
+    helpmanual = 0;
+    openpopup(POPUP_ROOMHELP);
+  }
+
+  c = int(fade * roombrightness(r));
+  plat_setcolor(c, c, c);
+  if (r.room == ROOM_WRECK) drawroom1(r);
+  else if (r.room == ROOM_CABLECAR) drawroom2(r);
+
+  drawroommessage(r);
+  plat_setcolor(c, c, c);
+  plat_setalpha(roomalpha);
+}
+
+void roommenubutton() {
+  bool enabled = leveldone == 0 && popupanim == 0 && pausestate == -1;
+  int c = int(fade * dimfactor);  // in full light while the room is darkened
+  plat_setcolor(c, c, c);
+  bool clicked = button(150, float(screenheight - 50), 3, 1, gametext(6, 10)) == 3;
+  if (!enabled) return;
+  if (clicked || (key_escape == 1 && escapedelay == 30)) openpopup(POPUP_INGAME);
+}

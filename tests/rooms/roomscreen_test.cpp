@@ -1,0 +1,226 @@
+// Both rooms played in the real game: started with --level on the shipped levels, clicked at
+// their pictures through the main loop (so the pixel tests run on the real pictures), won
+// through the level screen, and solved once more by the game binary from an input script.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "core/settings.h"
+#include "harness/harness.h"
+#include "players/players.h"
+#include "rooms/rooms.h"
+#include "solitaire/levels.h"
+#include "solitaire/solitaire.h"
+#include "text/text.h"
+#include "ui/ui.h"
+
+namespace {
+
+const int WRECK_LEVEL = 8, CABLECAR_LEVEL = 48;
+
+bool inroom() {
+  return screenstate == SCREEN_LEVEL && fadestate == 1 && fade >= 255 && roomstate.room != 0;
+}
+bool onmap() { return screenstate == SCREEN_MAP; }
+
+int targetframe = 0;
+bool reachedframe() { return roomstate.roomframes >= targetframe; }
+void untilroomframe(int f) {
+  targetframe = f;
+  harness_until(reachedframe, f + 100);
+}
+
+void bootroom(int level) {
+  HarnessOptions o;
+  o.args = {"--level", std::to_string(level)};
+  harness_boot(o);
+  harness_until(inroom, 3000);
+  ASSERT_TRUE(inroom()) << "the room of level " << level << " did not start";
+}
+
+// A press of the left button that lasts a frame, as a person's click does.
+void press(float x, float y) {
+  harness_move(int(x), int(y));
+  harness_frames(1);
+  harness_script("down 1");
+  harness_frames(1);
+  harness_script("up 1");
+  harness_frames(1);
+}
+
+// Past the introduction; the room's help comes up and is closed.
+void intoplay() {
+  untilroomframe(ROOM_INPUT_FROM + 2);
+  ASSERT_EQ(popupid, POPUP_ROOMHELP);
+  harness_key("escape");
+  harness_frames(30);
+  ASSERT_EQ(popupanim, 0);
+}
+
+bool drawn(const std::string& picture) {
+  for (const DrawRecord& d : harness_draws())
+    if (!d.text && d.image.find(picture) != std::string::npos) return true;
+  return false;
+}
+bool textdrawn(const std::string& text) {
+  for (const DrawRecord& d : harness_draws())
+    if (d.text && d.str == text) return true;
+  return false;
+}
+
+float cx() { return float(halfwidth); }
+float cy() { return float(halfheight); }
+
+struct StartCase {
+  int level, room;
+  float x, y;  // a click on an object that only comments, from the centre
+  const char* picture;
+};
+
+// The room of the level starts; clicks wait for the end of the introduction and its help.
+void expectstartandearlyclicks(const StartCase& c) {
+  bootroom(c.level);
+  EXPECT_EQ(roomstate.room, c.room);
+  EXPECT_TRUE(harness_logcontains("prepareleveladventure() - level=" + std::to_string(c.room)));
+  EXPECT_TRUE(harness_logcontains("reset_player_data_for_new_level_adventure()"));
+  press(cx() + c.x, cy() + c.y);
+  EXPECT_TRUE(drawn(c.picture));
+  untilroomframe(ROOM_INPUT_FROM - 5);
+  press(cx() + c.x, cy() + c.y);
+  EXPECT_EQ(roomstate.drawer + roomstate.fire, 0);
+  intoplay();
+  press(cx() + c.x, cy() + c.y);
+  EXPECT_GT(roomstate.drawer + roomstate.fire, 0);
+}
+
+TEST(RoomScreen, TheWreckStartsAndIgnoresClicksDuringTheIntroduction) {
+  expectstartandearlyclicks({WRECK_LEVEL, ROOM_WRECK, -180, 130, "adventure/1/bg.jpg"});
+}
+
+TEST(RoomScreen, TheCableCarStartsAndIgnoresClicksDuringTheIntroduction) {
+  expectstartandearlyclicks({CABLECAR_LEVEL, ROOM_CABLECAR, 527, -50, "adventure/2/room.png"});
+}
+
+TEST(RoomScreen, TheMenuButtonOpensTheInLevelMenuWithoutAHelpButton) {
+  bootroom(WRECK_LEVEL);
+  harness_frames(5);
+  press(150, float(screenheight - 50));
+  EXPECT_EQ(popupid, POPUP_INGAME);
+  harness_frames(20);
+  EXPECT_FALSE(textdrawn(menutext(13, 7)));
+  harness_key("escape");
+  harness_frames(40);
+  EXPECT_EQ(popupanim, 0);
+  harness_key("escape");
+  harness_frames(2);
+  EXPECT_EQ(popupid, POPUP_INGAME) << "Escape opens it too";
+}
+
+// Waits for the win and the way back to the map, and checks what the win did.
+void expectwonandback(int level) {
+  harness_until([] { return roomstate.roomsolved >= ROOM_SOLVED_WIN; }, 300);
+  ASSERT_GE(roomstate.roomsolved, ROOM_SOLVED_WIN);
+  EXPECT_TRUE(harness_logcontains("winreset()"));
+  EXPECT_EQ(player_maxlevel[currentplayer], level + 1) << "the next point opens";
+  EXPECT_EQ(player_unlocked[currentplayer][level + 1], 1);
+  harness_until(onmap, 400);
+  EXPECT_EQ(screenstate, SCREEN_MAP);
+}
+
+TEST(RoomScreen, TheWreckSolvedByClicksWinsTheLevel) {
+  bootroom(WRECK_LEVEL);
+  player_maxlevel[currentplayer] = WRECK_LEVEL;
+  intoplay();
+  press(cx() + 413, cy() - 400);  // the hanging box, by hand
+  EXPECT_EQ(roomstate.roommessage, 6);
+  press(cx() - 604, cy() + 40);   // the stick
+  ASSERT_TRUE(stickheld(roomstate));
+  press(cx() - 190, cy() - 390);  // the crow, poked
+  ASSERT_TRUE(keyheld(roomstate));
+  press(cx() + 413, cy() - 406);  // the hanging box, with the stick
+  ASSERT_EQ(roomstate.boxfalling, 1);
+  harness_until([] { return roomstate.boxlanded == 1; }, 200);
+  press(cx() + 413, cy() + 364);  // the landed box, with the key
+  EXPECT_GT(roomstate.boxopen, 0);
+  expectwonandback(WRECK_LEVEL);
+}
+
+TEST(RoomScreen, TheCableCarSolvedByClicksWinsTheLevel) {
+  bootroom(CABLECAR_LEVEL);
+  player_maxlevel[currentplayer] = CABLECAR_LEVEL;
+  intoplay();
+  press(cx() - 378, cy() + 476);  // the flyer
+  ASSERT_GT(roomstate.flyer, 0);
+  harness_until([] { return roomstate.flyerbig == -1; }, 400);
+  press(cx() - 290, cy() + 120);  // the toolbox
+  ASSERT_GT(roomstate.toolbox, 0);
+  press(cx() - 255, cy() + 113);  // the tool in it
+  ASSERT_TRUE(toolheld(roomstate));
+  press(cx() - 290, cy() - 10);   // the cable
+  ASSERT_GT(roomstate.cable, 0);
+  harness_frames(25);
+  press(cx() - 284, cy() - 71);   // the green button
+  ASSERT_GT(roomstate.greenbutton, 0);
+  harness_frames(70);
+  press(carx(roomstate) + 310, cary(roomstate) + 620);  // the car's button
+  ASSERT_EQ(roomstate.carbutton, 1);
+  expectwonandback(CABLECAR_LEVEL);
+}
+
+// The large flyer carries no painted words: its name and ticket come from the texts.
+TEST(RoomScreen, TheFlyerIsWrittenInThePlayersLanguage) {
+  bootroom(CABLECAR_LEVEL);
+  setlanguage("DE");
+  intoplay();
+  press(cx() - 378, cy() + 476);
+  harness_until([] { return roomstate.flyerbig > 200; }, 300);
+  EXPECT_TRUE(textdrawn(adventuretext(11, 14)));
+  EXPECT_TRUE(textdrawn("SEILBAHN"));
+  EXPECT_TRUE(textdrawn("FAHRSCHEIN"));
+}
+
+// Runs the game binary headless with its log on standard error, which is returned.
+std::string rungame(const std::vector<std::string>& args) {
+  std::string errfile = harness_tempdir() + "/err.txt";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen(errfile.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+    std::vector<char*> argv;
+    std::string bin = MD_GAME_BINARY;
+    argv.push_back(&bin[0]);
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return harness_readfile(errfile);
+}
+
+TEST(RoomScripts, TheGameSolvesBothRoomsFromAnInputScript) {
+  struct Case {
+    int level;
+    const char* script;
+    const char* solved;
+  } cases[] = {
+      {WRECK_LEVEL, "solve-wreck.txt", "room 1 solved"},
+      {CABLECAR_LEVEL, "solve-cablecar.txt", "room 2 solved"},
+  };
+  for (const Case& c : cases) {
+    std::string script = std::string(MD_ROOM_SCRIPTS) + "/" + c.script;
+    std::string log = rungame({"--headless", "--user", harness_tempdir() + "/u", "--data",
+                               harness_datadir(), "--level", std::to_string(c.level),
+                               "--script", script, "--frames", "2750", "--log"});
+    EXPECT_NE(log.find(c.solved), std::string::npos) << c.script;
+    EXPECT_NE(log.find("winreset()"), std::string::npos) << c.script;
+  }
+}
+
+}  // namespace
