@@ -1,4 +1,5 @@
-// Match-three levels.
+// Match-three levels: the board of the running level (its rules live in the rules library,
+// match3/m3board.h), its pictures, and what the level screen runs for it.
 #pragma once
 
 #include "platform/platform.h"

@@ -150,7 +150,10 @@ void levelhelp() {
   writelog("d", "levelhelps");
   static const struct {
     int level, page;
-  } pages[] = {{2, 1}, {3, 6}, {4, 7}, {5, 9}, {6, 1}, {14, 4}};
+  } pages[] = {{2, 1}, {3, 6}, {4, 7}, {5, 9}, {6, 1}, {14, 4},
+                // the match-three pages of lava, oil, armoured and impatient zombies, on the
+                // levels where each first appears (their limits in the help expect them)
+                {16, 7}, {20, 8}, {25, 9}, {30, 10}};
   helppage = 0;
   for (auto& p : pages)
     if (p.level == curlevel) helppage = p.page;

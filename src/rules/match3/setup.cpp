@@ -179,10 +179,22 @@ void restore(M3Board& b, const M3Carry& carry) {
   markchanged(b);
 }
 
+// A snapshot the board cannot continue from: no item in it at all, or a type the board never
+// holds. (An empty one of the first ten slots is no sign of damage: the items taken away
+// under stones and chains at the start leave their slots empty until a refill takes them,
+// so a board with a stone would never resume.)
+bool validsnapshottype(int t) {
+  return t == 0 || iscolour(t) || isblock(t) || t == ITEM_BOMB ||
+         (t >= ITEM_DROPFIRST && t <= ITEM_DROPLAST) || t == ITEM_FLOOR;
+}
 bool damagedsnapshot(const M3Carry& carry) {
-  for (int i = 1; i <= 10; i++)
-    if (carry.snapshot[i][6] < 1) return true;
-  return false;
+  int items = 0;
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    int t = carry.snapshot[i][6];
+    if (!validsnapshottype(t)) return true;
+    items += isboarditem(t);
+  }
+  return items == 0;
 }
 
 }  // namespace

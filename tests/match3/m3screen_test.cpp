@@ -1,0 +1,140 @@
+// Match-three levels through the real main loop: the move-limit choice at the start, the
+// help of a level that brings something new, a level won and one lost by the move limit
+// with presses where the items are drawn, and a board left in the middle that comes back.
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/settings.h"
+#include "m3fixture.h"
+#include "match3/m3player.h"
+#include "match3/m3screen.h"
+#include "players/players.h"
+#include "solitaire/levelfixture.h"
+#include "solitaire/solitaire.h"
+#include "ui/ui.h"
+
+namespace {
+
+bool inlevel() { return screenstate == SCREEN_LEVEL && fadestate == 1; }
+
+// Level 7: a small board with moss under its middle row; level 8 the same with one move
+// allowed and moss everywhere; level 16 a board with lava.
+std::string m3levels() {
+  return fixturelevelfile([] {
+    m3fixturelevel(7, {"", "", "", "...ooooo", "...ooooo", "...mmmmm", "...ooooo", "...ooooo"},
+                   0, 60, 40, 20);
+    m3fixturelevel(8, {"", "", "", "...mmmmm", "...mmmmm", "...mmmmm", "...mmmmm"}, 0, 1, 1, 1);
+    m3fixturelevel(16, {"", "", "", "...ooooo", "...oolo", "...ooooo"}, 0, 60, 40, 20);
+  });
+}
+
+void bootm3(int level) {
+  HarnessOptions o;
+  o.args = {"--data", fixturedata(m3levels()), "--level", std::to_string(level)};
+  harness_boot(o);
+  harness_until([] { return inlevel() && levelframes >= 99; }, 3000);
+}
+
+// Answers the move-limit question of the level's start: with the limit.
+void withlimit() {
+  harness_until([] { return popupid == POPUP_M3MOVES; }, 10);
+  if (currentplayer >= 1) player_m3relaxed[currentplayer] = 0;
+  closepopup();
+  harness_until([] { return popupanim == 0; }, 60);
+}
+
+// One move of the greedy player, pressed and dragged where the items are drawn. False when
+// the board offers none (the rescue bomb comes later).
+bool playmove() {
+  harness_until([] {
+    const M3Board& b = match3board;
+    return leveldone > 0 || (m3settled(b) && b.matchdelay == 0 && b.stilldelay == 0 &&
+                             levelframes > 151);
+  }, 400);
+  if (leveldone > 0) return false;
+  M3Choice ch;
+  if (!m3choosemove(match3board, ch)) {
+    harness_frames(20);
+    return true;
+  }
+  auto at = [](int slot, int& x, int& y) {
+    x = match3board.item[slot].x + match3board.boardxoff;
+    y = match3board.item[slot].y;
+  };
+  int x, y;
+  at(ch.bomb ? ch.bomb : ch.a, x, y);
+  harness_move(x, y);
+  harness_frames(1);
+  harness_script("down 1");
+  harness_frames(1);
+  if (!ch.bomb) {
+    at(ch.b, x, y);
+    harness_move(x, y);
+    harness_frames(1);
+  }
+  harness_script("up 1");
+  harness_frames(2);
+  return true;
+}
+
+}  // namespace
+
+TEST(M3Screen, TheMoveLimitChoiceOpensAtFrameHundred) {
+  bootm3(7);
+  ASSERT_TRUE(inlevel());
+  EXPECT_EQ(levelframes, 99);
+  EXPECT_NE(popupid, POPUP_M3MOVES);
+  harness_frames(2);
+  if (currentplayer >= 1) {
+    EXPECT_EQ(popupid, POPUP_M3MOVES);
+  }
+  EXPECT_TRUE(harness_logcontains("makeno3groups() - durchlauf"));
+  EXPECT_TRUE(harness_logcontains("preparelevelmatch3() - adload: 0"));
+}
+
+TEST(M3Screen, TheHelpOfLevelSixteenOpensAtTheLavaPage) {
+  HarnessOptions o;
+  o.args = {"--data", fixturedata(m3levels()), "--level", "16"};
+  harness_boot(o);
+  harness_until([] { return inlevel() && levelframes >= 36; }, 3000);
+  EXPECT_EQ(popupid, POPUP_M3HELP);
+  EXPECT_EQ(helppage, 7);
+}
+
+TEST(M3Screen, ALevelWonByPlayingItsMoves) {
+  bootm3(7);
+  withlimit();
+  for (int i = 0; i < 60 && leveldone == 0; i++) playmove();
+  harness_until([] { return leveldone > 0; }, 400);
+  ASSERT_GT(leveldone, 0);
+  EXPECT_EQ(gameresult, 1);
+  EXPECT_GE(wonstars, 1);
+  EXPECT_EQ(match3board.goalcells, 0);
+  EXPECT_GT(levelcoins, 0) << "every matched item pays";
+}
+
+TEST(M3Screen, ALevelLostByTheMoveLimit) {
+  bootm3(8);
+  withlimit();
+  for (int i = 0; i < 5 && leveldone == 0; i++) playmove();
+  harness_until([] { return leveldone > 0; }, 400);
+  ASSERT_GT(leveldone, 0);
+  EXPECT_EQ(gameresult, 2);
+  EXPECT_EQ(match3board.moves, 1);
+  EXPECT_TRUE(harness_logcontains("playmatch3() - lose auslösen"));
+}
+
+TEST(M3Screen, TheRunningBoardIsKeptInThePlayerRecord) {
+  bootm3(7);
+  withlimit();
+  playmove();
+  harness_until([] { return m3settled(match3board) && match3board.matchdelay == 0; }, 400);
+  harness_frames(1);
+  int p = currentplayer;
+  ASSERT_GE(p, 1);
+  EXPECT_EQ(player_m3moves[p], match3board.moves);
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    EXPECT_EQ(player_m3board[p][i][6], match3board.item[i].type) << i;
+    EXPECT_EQ(player_m3board[p][i][1], match3board.cell[i].kind) << i;
+  }
+}
