@@ -114,7 +114,8 @@ void runsolitaire(int s) {
   else if (t == 11091) cannon(s);
   else if (t == 11092) scrap(s, leaves, jungleimage[s % 5 + 1]);
   else if (t == 11093) cutter(s, true);
-  else if (t <= 11100) scrap(s, chainparts, numberedimage(chainpartimage, 6, t - 11093));
+  // The broken chain throws its six pieces as kinds 11095..11100: pictures 1..6.
+  else if (t <= 11100) scrap(s, chainparts, numberedimage(chainpartimage, 6, t - 11094));
   else if (t == 11101) cutter(s, false);
   else if (t == 41000) shotgunblast(s);
   else scrap(s, cardparts, numberedimage(cardpartimage, 4, t - 41009));

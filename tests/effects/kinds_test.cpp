@@ -149,7 +149,8 @@ TEST_F(Kinds, HiddenDebrisShowsAfterFortyFrames) {
   struct {
     int type;
     const char* picture;
-  } cases[] = {{11090, "effects/feather"}, {11092, "effects/j"}, {11095, "effects/chainpart2"}};
+  } cases[] = {{11090, "effects/feather"}, {11092, "effects/j"}, {11095, "effects/chainpart1"},
+               {11100, "effects/chainpart6"}};
   for (auto& c : cases) {
     cleareffects();
     spawneffect(500, 300, c.type, 0, 0);
