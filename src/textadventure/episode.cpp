@@ -145,12 +145,13 @@ void applyreward() {
 void showepisode() {
   if (episodeending >= EPISODE_CLOSED) return;  // the level is on its way
   float base = plat_getalpha();
-  if (pausestate == -1) episodeframes++;
+  bool running = pausestate == -1;  // a pending pause holds the episode's clock
+  if (running) episodeframes++;
   // The map's music fades out before the episode's own begins. The music update raises the
   // level by 5 a frame towards the setting, so 10 are taken here for it to fall by 5.
-  if (episodeframes >= 3 && episodeframes < EPISODE_MUSICFRAME)
+  if (running && episodeframes >= 3 && episodeframes < EPISODE_MUSICFRAME)
     musiclevel = std::max(0, musiclevel - 10);
-  if (episodeframes == EPISODE_MUSICFRAME) playmusic("textadventure.ogg", 1);
+  if (running && episodeframes == EPISODE_MUSICFRAME) playmusic("textadventure.ogg", 1);
 
   if (episodeframes > EPISODE_MUSICFRAME) {
     float a = std::min(1.0f, (episodeframes - EPISODE_MUSICFRAME) * 0.05f);
