@@ -9,7 +9,7 @@
 
 namespace {
 
-const double PITCH = 64, ORIGIN = 44;  // a 3 x 3 excerpt of 64-pixel tiles
+const double PITCH = 64, ORIGIN = 76;  // a 3 x 3 excerpt of 64-pixel tiles, centred
 
 void panel(cairo_t *cr, const Job &j) {
   rrect(cr, 4, 4, j.w - 8, j.h - 8, 16);
