@@ -40,6 +40,7 @@ void loadm3graphics() {
   m3chain2image = loadimg("data\\match3/chain2.png");
   m3cellglowimage = loadimg("data\\match3/cellglow.png");
   m3cellmarkimage = loadimg("data\\match3/cellmark.png");
+  loadm3helpgraphics();
 }
 
 void loadbossgraphics() {
@@ -67,7 +68,10 @@ void releasem3level() {
   bombexplosionimage = Image();
 }
 
+void resetm3helpgraphics();
+
 void resetmatch3images() {
+  resetm3helpgraphics();
   clearset(m3itemimage, 21);
   clearset(m3arrowimage, 9);
   clearset(m3lavaimage, 9);

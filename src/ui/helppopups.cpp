@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "match3/match3.h"
 #include "solitaire/solitaire.h"
 #include "text/text.h"
 #include "ui/popupcalls.h"
@@ -52,6 +53,7 @@ void popupm3help() {
   stephelpfade();
   drawpopupframe(FRAME_BIG, menutext(30 + helppage, 1));
   if (helppage != 3) drawtextwrapped(menutext(30 + helppage, 2), x, y - 350, 1000, 33, 3, 8);
+  drawm3helppage(helppage, x, y, textalpha);
 
   int prevgroup = m3helpprevdisabled(helppage, curlevel, helpmanual) ? -1 : 2;
   int nextgroup = m3helpnextdisabled(helppage, curlevel, helpmanual) ? -1 : 2;

@@ -9,15 +9,21 @@
 //       report; --set-stars first sets each level's stars from its aim
 //   leveldesign threepeaks [--deals N] [--budget N] [--threads N]
 //       the solver's check on classic three peaks
+//   leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N] [--seed N]
+//       plays every match-three level with the greedy player, with and without the move
+//       limit, and writes the report's match-three section; --set-limits first sets each
+//       level's move limit and stars from the games without the limit
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "levelsource.h"
+#include "m3simulate.h"
 #include "preview.h"
 #include "report.h"
 #include "simulate.h"
@@ -84,6 +90,45 @@ void printvalidation(const ValidationResult& v) {
          v.nodes);
 }
 
+std::string readfile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The match-three section of a report (empty when it has none).
+std::string m3sectionof(const std::string& report) {
+  size_t at = report.find("\n## Match-three levels");
+  return at == std::string::npos ? "" : report.substr(at + 1);
+}
+
+int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
+  if (!compileall(dir)) return 1;
+  M3SimOptions o;
+  o.games = int(opt.number("--games", o.games));
+  o.threads = int(opt.number("--threads", o.threads));
+  o.seed = uint64_t(opt.number("--seed", long(o.seed)));
+  if (opt.flag("--set-limits")) {
+    std::vector<M3LevelStats> first = m3simulate(o);
+    std::vector<std::string> errors;
+    std::vector<int> changed = m3setlimits(dir, first, errors);
+    for (const std::string& e : errors) fprintf(stderr, "%s\n", e.c_str());
+    printf("move limits set on %zu levels\n", changed.size());
+  }
+  std::vector<M3LevelStats> stats = m3simulate(o);
+  std::string section = m3reportsection(stats, o);
+  printf("%s", section.c_str());
+  std::string report = m3withsection(readfile(reportpath), section);
+  std::ofstream f(reportpath, std::ios::binary);
+  f << report;
+  if (!f) {
+    fprintf(stderr, "leveldesign: cannot write %s\n", reportpath.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int simulate(const std::string& dir, const std::string& reportpath, const Options& opt) {
   if (!compileall(dir)) return 1;
   SimOptions o;
@@ -126,8 +171,10 @@ int simulate(const std::string& dir, const std::string& reportpath, const Option
          "mismatches\n",
          stats.size(), wall, o.threads, fairdeals, fairdeals / std::max(fairsec, 1e-9),
          solverdeals, 1000.0 * solversec / std::max(1L, solverdeals), hits, mismatches);
+  std::string keep = m3sectionof(readfile(reportpath));
   std::ofstream f(reportpath, std::ios::binary);
-  f << reportmarkdown(stats, o, validate > 0 ? &v : nullptr);
+  std::string report = reportmarkdown(stats, o, validate > 0 ? &v : nullptr);
+  f << (keep.empty() ? report : m3withsection(report, keep));
   if (!f) {
     fprintf(stderr, "leveldesign: cannot write %s\n", reportpath.c_str());
     return 1;
@@ -148,6 +195,7 @@ int main(int argc, char** argv) {
     return preview(a[2]) ? 0 : 1;
   }
   if (a.size() >= 3 && a[0] == "simulate") return simulate(a[1], a[2], opt);
+  if (a.size() >= 3 && a[0] == "m3") return simulatem3(a[1], a[2], opt);
   if (!a.empty() && a[0] == "threepeaks") {
     ValidationResult v = validatethreepeaks(threepeakspath(), int(opt.number("--deals", 1000)),
                                             opt.number("--budget", 1200000), 20240613,
@@ -160,6 +208,8 @@ int main(int argc, char** argv) {
           "       leveldesign preview SOURCEDIR OUTDIR\n"
           "       leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]\n"
           "                            [--budget N] [--threads N] [--levels A-B] [--validate N]\n"
-          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N]\n");
+          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N]\n"
+          "       leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N]\n"
+          "                      [--seed N]\n");
   return 2;
 }
