@@ -190,6 +190,7 @@ TEST_F(Map, FootprintsPointTheWayTheTrailGoes) {
   } cases[] = {
       {10, 0, 0},    // exactly level to the right: forwards, not backwards
       {-10, 0, 180}, {0, 10, 90}, {0, -10, 270}, {10, 10, 45}, {10, -10, 315}, {-10, 10, 135},
+      {0, 0, 0},     // a point dragged onto the one before: a number, not NaN
   };
   for (const Case& c : cases)
     EXPECT_NEAR(stepangle(c.dx, c.dy), c.angle, 1e-3) << c.dx << ", " << c.dy;
