@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/core.h"
@@ -235,8 +236,8 @@ void playroom() {
     harness_frames(clicks[i].after);
   }
   if (!wreck) press(int(carx(roomstate)) + 310, int(cary(roomstate)) + 620);  // the car's button
-  harness_until([] { return roomstate.roomsolved >= ROOM_SOLVED_WIN || screenstate != SCREEN_LEVEL; },
-                400);
+  harness_until(
+      [] { return roomstate.roomsolved >= ROOM_SOLVED_WIN || screenstate != SCREEN_LEVEL; }, 400);
 }
 
 // ---- the episodes: the first choice on every page ----
@@ -292,6 +293,8 @@ void levelstep() {
   if (popupid != 0 && popupid != POPUP_NOMOVES && popupid != POPUP_M3MOVES &&
       popupid != POPUP_EPISODE) {
     if (popupanim == 16) {
+      if (std::getenv("JOURNEY_DEBUG"))
+        std::printf("closing popup %d on level %d\n", popupid, curlevel);
       harness_key("escape");
       tally.popupsclosed++;
       harness_frames(30);
@@ -440,6 +443,10 @@ TEST(Journey, FromTheIntroToTheOutroWithEveryLevelWon) {
   }
   for (int e = 1; e <= EPISODES; e++) EXPECT_EQ(player_episodedone[16][e], 1) << "episode " << e;
   EXPECT_EQ(adload[16], 0) << "nothing left to resume";
+  if (std::getenv("JOURNEY_DEBUG"))
+    std::printf("saved: rooms' stars %d %d, star sum %d, coins %d, map point %d\n",
+                player_stars[16][8], player_stars[16][48], player_starsum[16], player_coins[16],
+                player_mappoint[16]);
 }
 
 }  // namespace
