@@ -458,7 +458,9 @@ static void hudrightm3(cairo_t *cr, const Job &j) {
   cairo_curve_to(cr, 10, j.h - 12, 30, j.h - 6, 60, j.h - 6); cairo_line_to(cr, j.w + 10, j.h - 6);
   cairo_close_path(cr);
   fillGradOutline(cr, 0, j.h, kFrameTop, kFrameBottom, 3.5);
-  for (double x : {j.w - 740.0, j.w - 490.0}) { rrect(cr, x, 10, 200, 44, 14); fillOutline(cr, hex(0x12142a), 2.5); }
+  // The counts are right-aligned at W-600 and W-350: each plate ends just right of its anchor
+  // and is wide enough for "99 Bestellungen" / "99 commandes".
+  for (double x : {j.w - 815.0, j.w - 565.0}) { rrect(cr, x, 10, 230, 44, 14); fillOutline(cr, hex(0x12142a), 2.5); }
 }
 REGISTER("hudrightm3", hudrightm3);
 
