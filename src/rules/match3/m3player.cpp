@@ -23,9 +23,8 @@ struct View {
 void buildview(const M3Board& b, View& v) {
   for (int c = 0; c <= M3_COLS + 1; c++)
     for (int r = 0; r <= M3_ROWS + 1; r++) v.ground[c][r] = -1;
-  for (int k = 1; k <= M3_SLOTS; k++) {
-    const M3Cell& cell = b.cell[k];
-    if (!cell.exists) continue;
+  for (int n = 0; n < b.livecells; n++) {
+    const M3Cell& cell = b.cell[b.livecell[n]];
     int c = cell.x / M3_PITCH, r = (cell.y + 20) / M3_PITCH;
     if (c < 1 || c > M3_COLS || r < 1 || r > M3_ROWS) continue;
     v.ground[c][r] = cell.kind;
