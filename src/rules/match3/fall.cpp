@@ -110,10 +110,9 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
 
-  for (int i = 1; i <= M3_SLOTS; i++) {
-    b.cell[i].item = 0;
-    b.item[i].cell = 0;
-  }
+  // Only live cells and items up to maxitem are ever linked.
+  for (int n = 0; n < b.livecells; n++) b.cell[b.livecell[n]].item = 0;
+  for (int i = 1; i <= b.maxitem; i++) b.item[i].cell = 0;
   // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
   // restmoved: an item at rest moved. Only the last two can make a line (falling items take
   // no part in lines; items that vanish or appear mark the board changed themselves).
@@ -166,9 +165,16 @@ void m3dropitems(M3Board& b, int levelframes) {
     if (it.type == ITEM_STONE) c.cover = COVER_STONE;
     if (it.type == ITEM_WOOD) c.cover = COVER_WOOD;
   }
+  // Items at rest on no cell go when they are old; the rest wait. (Only items at rest are
+  // removed, so the falling ones can be noted in the same pass.)
   for (int i = 1; i <= b.maxitem; i++) {
     M3Item& it = b.item[i];
-    if (!isboarditem(it.type) || it.falling || it.cell != 0) continue;
+    if (!isboarditem(it.type)) continue;
+    if (it.falling) {
+      if (it.type != ITEM_STONE) anyfalling = true;
+      continue;
+    }
+    if (it.cell != 0) continue;
     if (it.age > 49) {
       m3log("d", "killitem - to much");
       deleteitem(b, i);
@@ -177,9 +183,6 @@ void m3dropitems(M3Board& b, int levelframes) {
       unlinked = true;
     }
   }
-  for (int i = 1; i <= b.maxitem; i++)
-    if (isboarditem(b.item[i].type) && b.item[i].type != ITEM_STONE && b.item[i].falling)
-      anyfalling = true;
   if (anyfalling) b.stilldelay = 50;
 
   bool topsfull = true;
