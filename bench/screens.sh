@@ -56,8 +56,10 @@ convert() {  # script W H
 }
 
 # One measurement; prints "median p95 logic drawlist present frames" (present "-" headless).
-measure() {  # size name script [--timedemo-bare]
-  local size=$1 name=$2 script=$3 bare=${4:-}
+measure() {  # size name script [--timedemo-bare | extra game arguments]
+  local size=$1 name=$2 script=$3
+  shift 3
+  local extra=("$@")
   local user=$work/user-$size-$name-$RANDOM
   mkdir -p "$user"
   local full=1 args=() w=1920 h=1080 expect="fullscreen size=1920x1080"
@@ -71,7 +73,7 @@ measure() {  # size name script [--timedemo-bare]
   printf '%s\r\n' "$full" 1 200 280 -1 1 1 1 -1 > "$user/settings.txt"
   convert "$here/screens/$script" "$w" "$h" > "$work/script.txt"
   local log=$work/out.txt
-  if ! "$game" "${args[@]}" --timedemo "$work/script.txt" $bare --user "$user" --seed 1 \
+  if ! "$game" "${args[@]}" --timedemo "$work/script.txt" "${extra[@]}" --user "$user" --seed 1 \
       > "$log" 2> "$work/err.txt"; then
     echo "screens.sh: $name at $size failed:" >&2
     cat "$work/err.txt" >&2
@@ -91,15 +93,15 @@ measure() {  # size name script [--timedemo-bare]
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 results=$work/results.txt
 : > "$results"
-mapfile -t screens < <(grep -v '^#' "$here/screens.txt" | awk 'NF >= 2 { print $1, $2 }')
+mapfile -t screens < <(grep -v '^#' "$here/screens.txt" | awk 'NF >= 2')
 for ((r = 1; r <= rounds; r++)); do
   for size in $sizes; do
     for entry in "bare menu.script" "${screens[@]}"; do
-      read -r name script <<< "$entry"
+      read -r name script extra <<< "$entry"
       echo "round $r, $size: $name" >&2
-      bare=
-      [ "$name" = bare ] && bare=--timedemo-bare
-      figures=$(measure "$size" "$name" "$script" $bare)
+      [ "$name" = bare ] && extra=--timedemo-bare
+      # shellcheck disable=SC2086  # the extra arguments are words
+      figures=$(measure "$size" "$name" "$script" $extra)
       echo "$r $size $name $figures" >> "$results"
     done
   done

@@ -19,9 +19,10 @@ void m3explodebomb(M3Board& b, int slot, int radiuscode) {
   recordevent(b, M3EV_BOMB, slot, 0, 0, bx, by);
   int radius = m3blastradius(radiuscode);
   int count[20] = {}, lastx[20] = {}, lasty[20] = {};
-  for (int k = 1; k <= M3_SLOTS; k++) {
+  for (int n = 0; n < b.livecells; n++) {
+    int k = b.livecell[n];
     M3Cell& c = b.cell[k];
-    if (!c.exists || c.x <= 30 || c.y <= 60) continue;
+    if (c.x <= 30 || c.y <= 60) continue;
     double ddx = c.x - bx, ddy = c.y - by;
     int d = int(std::sqrt(ddx * ddx + ddy * ddy));
     int it = c.item;

@@ -1,6 +1,8 @@
 // Falling and refilling: every item that nothing holds falls 12 pixels a frame until it
 // rests 72 pixels above another item or a floor marker; items rest on the cell under them;
 // drop items that reach the floor are collected; empty refill cells get a new item.
+#include <cstring>
+
 #include "match3/m3rules.h"
 
 namespace {
@@ -108,32 +110,40 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
 
-  for (int i = 1; i <= M3_SLOTS; i++) {
-    b.cell[i].item = 0;
-    b.item[i].cell = 0;
-  }
-  bool moved = false, flags = false;
+  // Only live cells and items up to maxitem are ever linked.
+  for (int n = 0; n < b.livecells; n++) b.cell[b.livecell[n]].item = 0;
+  for (int i = 1; i <= b.maxitem; i++) b.item[i].cell = 0;
+  // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
+  // restmoved: an item at rest moved. Only the last two can make a line (falling items take
+  // no part in lines; items that vanish or appear mark the board changed themselves).
+  bool moved = false, flags = false, restmoved = false;
   if (active) {
     Columns col;
     buildcolumns(b, col);
     for (int i = 1; i <= b.maxitem; i++) {
       M3Item& it = b.item[i];
       if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) continue;
-      int was = it.falling;
+      int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, col, i)) moved = true;
       if (b.item[i].type != 0 && b.item[i].falling != was) flags = true;
+      if (b.item[i].type != 0 && !b.item[i].falling && b.item[i].y != y) restmoved = true;
     }
   }
 
   // Cells by grid place, for the linking.
-  short cellmap[M3_COLS + 2][M3_ROWS + 2] = {};
-  for (int k = 1; k <= M3_SLOTS; k++) {
-    const M3Cell& c = b.cell[k];
-    int cc = c.x / M3_PITCH, rr = (c.y + 20) / M3_PITCH;
-    if (c.exists && c.x % M3_PITCH == 0 && (c.y + 20) % M3_PITCH == 0 && cc >= 0 &&
-        cc <= M3_COLS + 1 && rr >= 0 && rr <= M3_ROWS + 1 && cellmap[cc][rr] == 0)
-      cellmap[cc][rr] = short(k);
+  auto& cellmap = b.cellmap;
+  if (b.mappedcells != b.livecells) {
+    std::memset(cellmap, 0, sizeof cellmap);
+    b.mappedcells = b.livecells;
+    for (int n = 0; n < b.livecells; n++) {
+      int k = b.livecell[n];
+      const M3Cell& c = b.cell[k];
+      int cc = c.x / M3_PITCH, rr = (c.y + 20) / M3_PITCH;
+      if (c.x % M3_PITCH == 0 && (c.y + 20) % M3_PITCH == 0 && cc >= 0 &&
+          cc <= M3_COLS + 1 && rr >= 0 && rr <= M3_ROWS + 1 && cellmap[cc][rr] == 0)
+        cellmap[cc][rr] = short(k);
+    }
   }
   auto cellof = [&](int x, int y) -> int {
     if (x % M3_PITCH != 0 || (y + 20) % M3_PITCH != 0 || y + 20 < 0) return 0;
@@ -155,9 +165,16 @@ void m3dropitems(M3Board& b, int levelframes) {
     if (it.type == ITEM_STONE) c.cover = COVER_STONE;
     if (it.type == ITEM_WOOD) c.cover = COVER_WOOD;
   }
+  // Items at rest on no cell go when they are old; the rest wait. (Only items at rest are
+  // removed, so the falling ones can be noted in the same pass.)
   for (int i = 1; i <= b.maxitem; i++) {
     M3Item& it = b.item[i];
-    if (!isboarditem(it.type) || it.falling || it.cell != 0) continue;
+    if (!isboarditem(it.type)) continue;
+    if (it.falling) {
+      if (it.type != ITEM_STONE) anyfalling = true;
+      continue;
+    }
+    if (it.cell != 0) continue;
     if (it.age > 49) {
       m3log("d", "killitem - to much");
       deleteitem(b, i);
@@ -166,15 +183,12 @@ void m3dropitems(M3Board& b, int levelframes) {
       unlinked = true;
     }
   }
-  for (int i = 1; i <= b.maxitem; i++)
-    if (isboarditem(b.item[i].type) && b.item[i].type != ITEM_STONE && b.item[i].falling)
-      anyfalling = true;
   if (anyfalling) b.stilldelay = 50;
 
   bool topsfull = true;
-  for (int k = 1; k <= M3_SLOTS; k++) {
-    M3Cell& c = b.cell[k];
-    if (!c.exists || !c.top) continue;
+  for (int n = 0; n < b.livecells; n++) {
+    M3Cell& c = b.cell[b.livecell[n]];
+    if (!c.top) continue;
     c.empty++;
     if (c.item != 0) continue;
     topsfull = false;
@@ -183,7 +197,7 @@ void m3dropitems(M3Board& b, int levelframes) {
       moved = true;
     }
   }
-  if (moved || flags) b.nolines = 0;
+  if (flags || restmoved) b.nolines = 0;
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
 }

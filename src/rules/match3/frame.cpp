@@ -32,8 +32,10 @@ bool m3settled(const M3Board& b) {
   if (b.selready || b.swapprog != 0) return false;
   for (int i = 1; i <= b.maxitem; i++)
     if (isboarditem(b.item[i].type) && b.item[i].falling) return false;
-  for (int k = 1; k <= M3_SLOTS; k++)
-    if (b.cell[k].exists && b.cell[k].top && b.cell[k].item == 0) return false;
+  for (int n = 0; n < b.livecells; n++) {
+    const M3Cell& c = b.cell[b.livecell[n]];
+    if (c.top && c.item == 0) return false;
+  }
   return true;
 }
 
@@ -43,9 +45,8 @@ namespace {
 // clear is counted.
 void stepcells(M3Board& b) {
   b.goalcells = 0;
-  for (int k = 1; k <= M3_SLOTS; k++) {
-    M3Cell& c = b.cell[k];
-    if (!c.exists) continue;
+  for (int n = 0; n < b.livecells; n++) {
+    M3Cell& c = b.cell[b.livecell[n]];
     if (c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND) b.goalcells++;
     if (c.glow > 0) c.glow--;
     if (c.mark > 0 && c.mark < 5) c.mark++;

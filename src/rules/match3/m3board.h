@@ -187,6 +187,15 @@ struct M3Board {
   // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
+  // The cells that exist, in slot order (newcell keeps it): the frame's loops over the cells
+  // visit these alone.
+  int livecells = 0;
+  short livecell[M3_SLOTS] = {};
+  // The cells by grid place (the first in slot order on each), made by dropitems from the
+  // first `mappedcells` live cells: cells never move, so it is made again only when cells
+  // are added.
+  short cellmap[M3_COLS + 2][M3_ROWS + 2] = {};
+  int mappedcells = 0;
 
   Rng rng;
   M3Event events[M3_EVENTS];

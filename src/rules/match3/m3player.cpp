@@ -23,9 +23,8 @@ struct View {
 void buildview(const M3Board& b, View& v) {
   for (int c = 0; c <= M3_COLS + 1; c++)
     for (int r = 0; r <= M3_ROWS + 1; r++) v.ground[c][r] = -1;
-  for (int k = 1; k <= M3_SLOTS; k++) {
-    const M3Cell& cell = b.cell[k];
-    if (!cell.exists) continue;
+  for (int n = 0; n < b.livecells; n++) {
+    const M3Cell& cell = b.cell[b.livecell[n]];
     int c = cell.x / M3_PITCH, r = (cell.y + 20) / M3_PITCH;
     if (c < 1 || c > M3_COLS || r < 1 || r > M3_ROWS) continue;
     v.ground[c][r] = cell.kind;
@@ -65,30 +64,48 @@ bool canswap(const View& v, int c, int r) {
   return v.chain[c][r] == 0 && (iscolour(t) || (t >= 9 && t <= 18 && t != ITEM_BOMB));
 }
 
+// The places a swap's lines take: a grid of marks and the list of the marked places, so
+// that a swap that makes nothing costs nothing and the marks are cleared place by place.
+struct Marks {
+  bool at[M3_COLS + 2][M3_ROWS + 2] = {};
+  int n = 0;
+  signed char c[2 * 2 * (M3_COLS + M3_ROWS)], r[2 * 2 * (M3_COLS + M3_ROWS)];
+  void mark(int cc, int rr) {
+    if (at[cc][rr]) return;
+    at[cc][rr] = true;
+    c[n] = (signed char)cc;
+    r[n] = (signed char)rr;
+    n++;
+  }
+  void clear() {
+    for (int k = 0; k < n; k++) at[c[k]][r[k]] = false;
+    n = 0;
+  }
+};
+
 // What a set of marked places would do: its score, 0 when nothing is marked.
-int scorematch(const View& v, const bool (&mark)[M3_COLS + 2][M3_ROWS + 2]) {
+int scorematch(const View& v, const Marks& m) {
+  if (m.n == 0) return 0;
   int count = 0, fours = 0, score = 0;
   bool colours[ITEM_COLOURS + 1] = {};
   bool block[M3_COLS + 2][M3_ROWS + 2] = {};
-  for (int c = 1; c <= M3_COLS; c++)
-    for (int r = 1; r <= M3_ROWS; r++) {
-      if (!mark[c][r]) continue;
-      int t = v.type[c][r];
-      count++;
-      if (t == 4) fours++;
-      colours[t] = true;
-      score += groundvalue(v.ground[c][r]) * 3;
-      if (v.chain[c][r] > 0) score += 4;
-      static const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
-      for (int n = 0; n < 4; n++) {
-        int cc = c + dc[n], rr = r + dr[n];
-        if (inside(cc, rr) && isblock(v.type[cc][rr]) && !block[cc][rr]) {
-          block[cc][rr] = true;
-          score += 6;
-        }
+  for (int k = 0; k < m.n; k++) {
+    int c = m.c[k], r = m.r[k];
+    int t = v.type[c][r];
+    count++;
+    if (t == 4) fours++;
+    colours[t] = true;
+    score += groundvalue(v.ground[c][r]) * 3;
+    if (v.chain[c][r] > 0) score += 4;
+    static const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
+    for (int n = 0; n < 4; n++) {
+      int cc = c + dc[n], rr = r + dr[n];
+      if (inside(cc, rr) && isblock(v.type[cc][rr]) && !block[cc][rr]) {
+        block[cc][rr] = true;
+        score += 6;
       }
     }
-  if (count == 0) return 0;
+  }
   for (int t = 1; t <= ITEM_COLOURS; t++)
     if (colours[t] && v.want[t] <= count) score += 40;
   if (fours >= 4) score += 15;
@@ -96,7 +113,7 @@ int scorematch(const View& v, const bool (&mark)[M3_COLS + 2][M3_ROWS + 2]) {
 }
 
 // The lines through place (c, r) after the exchange, marked.
-void marklines(const View& v, int c, int r, bool (&mark)[M3_COLS + 2][M3_ROWS + 2]) {
+void marklines(const View& v, int c, int r, Marks& mark) {
   int t = v.type[c][r];
   if (!iscolour(t)) return;
   for (int d = 0; d < 2; d++) {
@@ -109,16 +126,16 @@ void marklines(const View& v, int c, int r, bool (&mark)[M3_COLS + 2][M3_ROWS + 
            v.type[c + (hi + 1) * dc][r + (hi + 1) * dr] == t)
       hi++;
     if (lo + hi + 1 < 3) continue;
-    for (int k = -lo; k <= hi; k++) mark[c + k * dc][r + k * dr] = true;
+    for (int k = -lo; k <= hi; k++) mark.mark(c + k * dc, r + k * dr);
   }
 }
 
-int scoreswap(View& v, int c1, int r1, int c2, int r2) {
+int scoreswap(View& v, Marks& mark, int c1, int r1, int c2, int r2) {
   std::swap(v.type[c1][r1], v.type[c2][r2]);
-  bool mark[M3_COLS + 2][M3_ROWS + 2] = {};
   marklines(v, c1, r1, mark);
   marklines(v, c2, r2, mark);
   int s = scorematch(v, mark);
+  mark.clear();
   std::swap(v.type[c1][r1], v.type[c2][r2]);
   return s;
 }
@@ -147,6 +164,7 @@ int scorebomb(const View& v, int c0, int r0) {
 bool m3choosemove(const M3Board& b, M3Choice& choice) {
   View v;
   buildview(b, v);
+  Marks mark;
   choice = M3Choice{};
   int best = 0, bestbomb = 0, bombscore = 0;
   for (int c = 1; c <= M3_COLS; c++)
@@ -161,7 +179,7 @@ bool m3choosemove(const M3Board& b, M3Choice& choice) {
         int c2 = c + dc[n], r2 = r + dr[n];
         if (!canswap(v, c2, r2) || v.type[c][r] == v.type[c2][r2]) continue;
         // Lower matches bring more items down and so more chances of cascades.
-        int s = scoreswap(v, c, r, c2, r2) * 16;
+        int s = scoreswap(v, mark, c, r, c2, r2) * 16;
         if (s > 0) s += r2;
         if (s > best) {
           best = s;
@@ -218,7 +236,7 @@ M3GameResult m3playgame(int level, uint64_t seed, const M3PlayerParams& params) 
     if (b.over) break;
     if (step < planned) continue;
     planned = step = 0;
-    bool calmnow = m3settled(b) && m3inputopen(b, in) && levelframes > 150;
+    bool calmnow = levelframes > 150 && m3inputopen(b, in) && m3settled(b);
     calm = calmnow ? calm + 1 : 0;
     if (calm < params.think) continue;
     M3Choice ch;

@@ -140,9 +140,10 @@ void walk(M3Board& b, int slot) {
   w.x += 10 * w.speed * 2 * 0.1f;
   w.y += 10 * w.yspeed * 2 * 0.1f;
   // Plain cells it passes turn to moss (each one with chance 1 in 5 a frame).
-  for (int k = 1; k <= M3_SLOTS; k++) {
+  for (int n = 0; n < b.livecells; n++) {
+    int k = b.livecell[n];
     M3Cell& c = b.cell[k];
-    if (!c.exists || c.kind != GROUND_PLAIN) continue;
+    if (c.kind != GROUND_PLAIN) continue;
     float dx = w.x - float(c.x + b.boardxoff), dy = w.y - float(c.y);
     if (int(std::sqrt(dx * dx + dy * dy)) >= 30) continue;
     if (rngrange(b.rng, 1, 5) != 1) continue;
@@ -156,6 +157,9 @@ void walk(M3Board& b, int slot) {
 }  // namespace
 
 void m3updatewalkers(M3Board& b) {
+  bool any = false;
+  for (int s = 1; s <= M3_WALKERS && !any; s++) any = b.walker[s].size >= 7 && b.walker[s].size <= 10;
+  if (!any) return;
   for (int size = 7; size <= 10; size++)
     for (int s = 1; s <= M3_WALKERS; s++)
       if (b.walker[s].size == size) walk(b, s);

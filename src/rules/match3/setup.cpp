@@ -36,6 +36,11 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
     c.cover = cover;
     c.chain = chain;
     c.lava = kind == GROUND_LAVA ? 40 : 0;
+    if (exists) {
+      int n = b.livecells++;
+      for (; n > 0 && b.livecell[n - 1] > i; n--) b.livecell[n] = b.livecell[n - 1];
+      b.livecell[n] = short(i);
+    }
     return i;
   }
   return 0;
@@ -52,7 +57,11 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     it.falling = falling;
     if (validcell(chaincell)) it.chain = b.cell[chaincell].chain;
     if (i > b.maxitem) b.maxitem = i;
+    // A falling item takes no part in a line until it lands (which dropitems notes), so a
+    // board known to hold no line still holds none.
+    int nolines = b.nolines;
     markchanged(b);
+    if (falling) b.nolines = nolines;
     return i;
   }
   return 0;
@@ -71,8 +80,10 @@ void deleteitem(M3Board& b, int slot) {
 }
 
 int cellindexat(const M3Board& b, int x, int y) {
-  for (int i = 1; i <= M3_SLOTS; i++)
-    if (b.cell[i].exists && b.cell[i].x == x && b.cell[i].y == y) return i;
+  for (int n = 0; n < b.livecells; n++) {
+    int i = b.livecell[n];
+    if (b.cell[i].x == x && b.cell[i].y == y) return i;
+  }
   return 0;
 }
 int cellat(const M3Board& b, int x, int y) { return cellindexat(b, x, y); }

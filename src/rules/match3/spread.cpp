@@ -23,9 +23,10 @@ void m3spreadground(M3Board& b, const M3Input& in) {
   if (in.popup || in.paused || in.levelframes <= 150 || b.over) return;
   int p = 7 * b.lavacells;
   b.lavacells = 0;
-  for (int k = 1; k <= M3_SLOTS; k++) {
+  for (int n = 0; n < b.livecells; n++) {
+    int k = b.livecell[n];
     M3Cell& c = b.cell[k];
-    if (!c.exists || c.kind != GROUND_LAVA) continue;
+    if (c.kind != GROUND_LAVA) continue;
     b.lavacells++;
     c.lava++;
     if (c.lava < 40) recordevent(b, M3EV_LAVABUBBLE, 0, k, 0, c.x, c.y);
@@ -40,9 +41,10 @@ void m3spreadground(M3Board& b, const M3Input& in) {
       b.cell[m].kind = GROUND_LAVA;
     }
   }
-  for (int k = 1; k <= M3_SLOTS; k++) {
+  for (int n = 0; n < b.livecells; n++) {
+    int k = b.livecell[n];
     M3Cell& c = b.cell[k];
-    if (!c.exists || c.kind != GROUND_OIL) continue;
+    if (c.kind != GROUND_OIL) continue;
     c.oil++;
     if (c.oil <= 200 || rngrange(b.rng, 1, 400) != 1) continue;
     int m = neighbour(b, k, 0, M3_PITCH);

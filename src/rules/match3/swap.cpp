@@ -62,9 +62,9 @@ void m3swapinput(M3Board& b, const M3Input& in) {
   if (!m3inputopen(b, in) || in.levelframes <= 150) return;
   for (int i = 1; i <= b.maxitem; i++) {
     const M3Item& it = b.item[i];
-    if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
     if (std::abs(in.mousex - (it.x + b.boardxoff)) >= 36 || std::abs(in.mousey - it.y) >= 36)
       continue;
+    if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
     if (validcell(it.cell)) b.cell[it.cell].glow = 9;
     if (in.mousedown != 1) continue;
     b.idletime = 0;
