@@ -15,7 +15,6 @@ extern Image orderbubbleimage[4], pofbubbleimage, pofbubbleglowimage, zombieflar
 // --- per level (loaded by preparelevelmatch3, released with the other screens' pictures) ---
 extern Image m3uileftimage, m3uirightimage;
 void loadm3level();
-void releasem3level();
 
 extern int movebarpos;
 

@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/images.h"
+#include "match3/match3.h"
 #include "rooms/rooms.h"
 #include "solitaire/levelscreen.h"
 #include "text/text.h"
@@ -62,6 +63,7 @@ void loadgamestuff_dynamic() {
 void deletegamestuff_dynamic() {
   for (Image* i : gameimages) *i = Image();
   freesolitairegraphics();
+  releasem3level();
   deleteroomstuff();
 }
 

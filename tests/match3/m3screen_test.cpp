@@ -138,3 +138,15 @@ TEST(M3Screen, TheRunningBoardIsKeptInThePlayerRecord) {
     EXPECT_EQ(player_m3board[p][i][1], match3board.cell[i].kind) << i;
   }
 }
+
+TEST(M3Screen, LeavingTheLevelReleasesItsPanelsAndExplosion) {
+  bootm3(7);
+  ASSERT_TRUE(m3uirightimage);
+  ASSERT_TRUE(bombexplosionimage);
+  starttransition(SCREEN_MAP);
+  harness_until([] { return screenstate == SCREEN_MAP && fadestate == 1; }, 300);
+  ASSERT_EQ(screenstate, SCREEN_MAP);
+  EXPECT_FALSE(m3uileftimage);
+  EXPECT_FALSE(m3uirightimage);
+  EXPECT_FALSE(bombexplosionimage);
+}
