@@ -110,9 +110,10 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
 
-  // Only live cells and items up to maxitem are ever linked.
+  // Only live cells and items up to maxitem are ever linked. The falls below read no links
+  // (an item collected on the floor finds its old cell already empty), so each item's own
+  // link is cleared as it is linked again, in the one pass after the falls.
   for (int n = 0; n < b.livecells; n++) b.cell[b.livecell[n]].item = 0;
-  for (int i = 1; i <= b.maxitem; i++) b.item[i].cell = 0;
   // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
   // restmoved: an item at rest moved. Only the last two can make a line (falling items take
   // no part in lines; items that vanish or appear mark the board changed themselves).
@@ -152,24 +153,22 @@ void m3dropitems(M3Board& b, int levelframes) {
     return cellmap[cc][rr];
   };
 
+  // Each item is linked to the cell under it; then, in the same pass, an item at rest on no
+  // cell goes when it is old and the rest wait. (An item that goes has no cell, so it never
+  // unlinks another; only items at rest are removed, so the falling ones are noted here too.)
   bool unlinked = false, anyfalling = false;
   for (int i = 1; i <= b.maxitem; i++) {
     M3Item& it = b.item[i];
+    it.cell = 0;
     if (!isboarditem(it.type)) continue;
-    int k = cellof(it.x, it.y);
-    if (k == 0) continue;
-    it.cell = k;
-    M3Cell& c = b.cell[k];
-    c.item = i;
-    c.empty = 0;
-    if (it.type == ITEM_STONE) c.cover = COVER_STONE;
-    if (it.type == ITEM_WOOD) c.cover = COVER_WOOD;
-  }
-  // Items at rest on no cell go when they are old; the rest wait. (Only items at rest are
-  // removed, so the falling ones can be noted in the same pass.)
-  for (int i = 1; i <= b.maxitem; i++) {
-    M3Item& it = b.item[i];
-    if (!isboarditem(it.type)) continue;
+    if (int k = cellof(it.x, it.y)) {
+      it.cell = k;
+      M3Cell& c = b.cell[k];
+      c.item = i;
+      c.empty = 0;
+      if (it.type == ITEM_STONE) c.cover = COVER_STONE;
+      if (it.type == ITEM_WOOD) c.cover = COVER_WOOD;
+    }
     if (it.falling) {
       if (it.type != ITEM_STONE) anyfalling = true;
       continue;
