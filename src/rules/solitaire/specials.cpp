@@ -17,8 +17,8 @@ const ToolRule toolrules[] = {
     {CARD_CHAINCUTTER, OBSTACLE_CHAIN, EV_CHAINCUTTER, OBSTACLE_DOUBLECHAIN},
 };
 
-// The countdowns of a tool's work: higher cards clear first. A pile deeper than the spec's
-// numbers reach would count from zero or below and never clear, so the countdown keeps
+// The countdowns of a tool's work: higher cards clear first. A pile deeper than these
+// countdowns reach would count from zero or below and never clear, so the countdown keeps
 // its last turning frame, and a double chain's timer its last frame before the chain it
 // keeps.
 const int TURN_LASTFRAME = 2;
