@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "fairplayer.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "match3/m3player.h"
 #include "match3/m3screen.h"
@@ -38,28 +39,13 @@ bool fadedin() { return fadestate == 1 && fade >= 255; }
 bool atmenu() { return screenstate == SCREEN_MENU && fadedin(); }
 
 // A press of the left button that lasts a frame, as a person's click does.
-void press(int x, int y) {
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  harness_script("up 1");
-  harness_frames(1);
-}
+void press(int x, int y) { harness_press(x, y); }
 
 const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  return found;
+  return harness_button(label);
 }
 
-bool clickbutton(const std::string& label) {
-  const ButtonReport* b = findbutton(label);
-  if (!b) return false;
-  press(int(b->x), int(b->y));
-  return true;
-}
+bool clickbutton(const std::string& label) { return harness_pressbutton(label); }
 
 // What happened on the way, for the checks and the messages at the end.
 struct Tally {

@@ -14,6 +14,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
@@ -99,14 +100,7 @@ inline void centreon(int n) {
 inline int pointscreenx(int n) { return int(mappoint_x[n] + mapscroll); }
 
 // A press of the left button that lasts a frame, as a person's click does.
-inline void press(int x, int y) {
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  harness_script("up 1");
-  harness_frames(1);
-}
+inline void press(int x, int y) { harness_press(x, y); }
 
 inline void clickpoint(int n) {
   centreon(n);
@@ -114,18 +108,10 @@ inline void clickpoint(int n) {
 }
 
 inline const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  return found;
+  return harness_button(label);
 }
 
-inline bool clickbutton(const std::string& label) {
-  const ButtonReport* b = findbutton(label);
-  if (!b) return false;
-  press(int(b->x), int(b->y));
-  return true;
-}
+inline bool clickbutton(const std::string& label) { return harness_pressbutton(label); }
 
 // The draws of the last frame whose picture path ends with `name`.
 inline std::vector<DrawRecord> drawsof(const std::string& name) {

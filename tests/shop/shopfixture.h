@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "effects/effects.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "shop/shop.h"
@@ -73,14 +74,7 @@ inline void openshop(const Profile& p) {
 }
 
 // A press of the left button that lasts a frame, then a frame for the shop to answer.
-inline void press(int x, int y) {
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  harness_script("up 1");
-  harness_frames(1);
-}
+inline void press(int x, int y) { harness_press(x, y); }
 
 inline int offerx(int offer) { return 250 * offer + halfwidth - 625; }
 inline const int offery = 360;
@@ -89,18 +83,10 @@ inline int sloty() { return screenheight - 125; }
 inline void pressbuyset() { press(screenwidth - 250, 1020); }
 
 inline const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  return found;
+  return harness_button(label);
 }
 
-inline bool pressbutton(const std::string& label) {
-  const ButtonReport* b = findbutton(label);
-  if (!b) return false;
-  press(int(b->x), int(b->y));
-  return true;
-}
+inline bool pressbutton(const std::string& label) { return harness_pressbutton(label); }
 
 inline int livesparks() {
   int n = 0;

@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "levelfixture.h"
 #include "platform/input.h"
 #include "players/players.h"
@@ -54,14 +55,7 @@ inline void bootlevel(const Boot& b) {
 }
 
 // A press of the left button that lasts a frame, as a person's click does.
-inline void press(int x, int y) {
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  harness_script("up 1");
-  harness_frames(1);
-}
+inline void press(int x, int y) { harness_press(x, y); }
 
 inline int cardx(int slot) { return solitaireboard.card[slot].homex + extrawidth; }
 inline int cardy(int slot) { return solitaireboard.card[slot].homey; }

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "solitaire/levelfixture.h"
@@ -48,23 +49,9 @@ inline void enter(int screen, bool (*there)()) {
   ASSERT_TRUE(there());
 }
 
-inline void press(int x, int y) {
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  harness_script("up 1");
-  harness_frames(1);
-}
+inline void press(int x, int y) { harness_press(x, y); }
 
-inline bool pressbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  if (!found) return false;
-  press(int(found->x), int(found->y));
-  return true;
-}
+inline bool pressbutton(const std::string& label) { return harness_pressbutton(label); }
 
 // The text records of the last frame that show `text` in colour (not its black shadow).
 inline const DrawRecord* drawntext(const std::string& text) {
