@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "core/splash.h"
+#include "platform/platform.h"
 #include "effects/effects.h"
 #include "map/map.h"
 #include "menu/menu.h"
@@ -31,9 +32,11 @@ const ScreenEntry* findscreen(int state) {
   return nullptr;
 }
 
+// Every screen's pictures but the one to keep are dropped, and their GPU memory with them.
 void releaseotherscreens(int keep) {
   for (const ScreenEntry& s : screentable)
     if (s.state != keep && s.release) s.release();
+  plat_reclaim();
 }
 
 void enterpendingscreen(int state) {

@@ -17,7 +17,8 @@ extern const int screentablesize;
 
 const ScreenEntry* findscreen(int state);  // nullptr for states without a screen
 
-// Calls the release routine of every screen except the one of screen state `keep`.
+// Calls the release routine of every screen except the one of screen state `keep`, then
+// gives back the GPU memory of the pictures nobody holds any more.
 void releaseotherscreens(int keep);
 
 // A screen whose subsystem is not written yet: it becomes the current screen and fades in,

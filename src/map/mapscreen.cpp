@@ -104,7 +104,6 @@ void instadventuremap() {
   mapdragged = 0;
   if (customcursor == -1) plat_showpointer(true);
   releaseotherscreens(SCREEN_MAP);
-  plat_reclaim();
 
   mapscroll = 0;
   clearmappoints();

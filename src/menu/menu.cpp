@@ -19,7 +19,6 @@ void instmenu() {
   prevscreen = screenstate;
   if (customcursor == -1) plat_showpointer(true);
   releaseotherscreens(0);
-  plat_reclaim();
   loadmenustuff_dynamic();
   curlevel = 0;
   helppage = 1;

@@ -156,9 +156,8 @@ void loadshophelp() {
 void instshop() {
   prevscreen = screenstate;
   screenstate = SCREEN_SHOP;
-  releaseotherscreens(SCREEN_SHOP);
   deletegamebg_dynamic();
-  plat_reclaim();
+  releaseotherscreens(SCREEN_SHOP);
   loadshopstuff_dynamic();
   readprices();
   cleareffects();

@@ -82,10 +82,7 @@ static void keepboard() {
 void instgame() {
   int type;
   // Step 1: images.
-  if (quickrestart != 1) {
-    releaseotherscreens(SCREEN_LEVEL);
-    plat_reclaim();
-  }
+  if (quickrestart != 1) releaseotherscreens(SCREEN_LEVEL);
   curlevel = maplevel;
   type = currenttype();
   readprices();

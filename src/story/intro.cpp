@@ -168,7 +168,6 @@ void deletestorystuff_dynamic() {
 void inststory() {
   prevscreen = screenstate;
   releaseotherscreens(SCREEN_STORY);
-  plat_reclaim();
   loadstorystuff_dynamic();
   storytotal = 0;
   popupid = popupanim = 0;

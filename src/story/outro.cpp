@@ -87,7 +87,6 @@ void deleteoutrostuff_dynamic() {
 void instoutro() {
   prevscreen = screenstate;
   releaseotherscreens(SCREEN_OUTRO);
-  plat_reclaim();
   loadoutrostuff_dynamic();
   outroframes = 0;
   popupid = popupanim = 0;
