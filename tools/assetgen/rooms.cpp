@@ -4,6 +4,7 @@
 // story's helicopter and ship are painted the same way and also appear in the story panoramas.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "draw.h"
 #include "icons.h"
@@ -322,53 +323,329 @@ static void drawer(cairo_t *cr, const Job &j) {
 }
 REGISTER("drawer", drawer);
 
-// The wreck site painted into room 1's background: the crashed hull, the supply cabinet with the
-// closed drawer, the crow's branch and the rope the little box hangs from.
+// ---- room 1's night: the jungle and the wreck painted into the background ----
+
+// Light falling on what is already painted: a warm or cool pool added in screen mode, so dark
+// things stay dark and lit things glow.
+static void lightPool(cairo_t *cr, double x, double y, double r, Rgb c, double a) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+  glow(cr, x, y, r, c, a, shade(c, 1.4));
+  cairo_restore(cr);
+}
+
+// The night sky: deep indigo above, violet at the treeline, stars, and the moon low behind
+// the crow's branch so that the bird and its key stand out against it.
+static void nightSky(cairo_t *cr, double w, double h, Rng &r) {
+  cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 0, h * 0.62);
+  Rgb top = hex(0x090b22), mid = pal::night, low = hex(0x3e3266);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, low.r, low.g, low.b);
+  cairo_set_source(cr, p); cairo_rectangle(cr, 0, 0, w, h); cairo_fill(cr); cairo_pattern_destroy(p);
+  for (int i = 0; i < 240; ++i) {
+    double x = r.range(0, w), y = r.range(0, h * 0.5);
+    circle(cr, x, y, r.range(0.6, 1.8)); setc(cr, hex(0xe8e4ff), r.range(0.2, 0.8) * (1 - y / (h * 0.55))); cairo_fill(cr);
+  }
+  double mx = 830, my = 110;
+  glow(cr, mx, my, 520, hex(0x6a64b0), 0.45, hex(0xb8b4e8));
+  circle(cr, mx, my, 58);
+  cairo_pattern_t *m = cairo_pattern_create_radial(mx - 18, my - 18, 6, mx, my, 60);
+  cairo_pattern_add_color_stop_rgb(m, 0, 1, 0.98, 0.9); cairo_pattern_add_color_stop_rgb(m, 1, 0.86, 0.84, 0.74);
+  cairo_set_source(cr, m); cairo_fill(cr); cairo_pattern_destroy(m);
+  for (auto [dx, dy, rr] : {std::tuple<double, double, double>{-14, 12, 11}, {18, -10, 8}, {10, 24, 6}}) {
+    circle(cr, mx + dx, my + dy, rr); setc(cr, hex(0xb8b29a), 0.45); cairo_fill(cr);  // craters
+  }
+  // long thin clouds across the moonlit part of the sky
+  for (int i = 0; i < 5; ++i) {
+    cairo_save(cr); cairo_translate(cr, r.range(0, w), r.range(60, h * 0.4)); cairo_scale(cr, 1, 0.12);
+    glow(cr, 0, 0, r.range(200, 420), hex(0x5a5898), 0.35, hex(0x7a78b8)); cairo_restore(cr);
+  }
+}
+
+// A band of jungle seen against the sky: a canopy of round crowns with palms rising out of it,
+// filled down to the bottom, with a thin rim where the moon catches its upper edge.
+static void jungleBand(cairo_t *cr, double w, double h, double top, double crown, int palms, Rgb c, Rgb rim, Rng &r) {
+  auto path = [&](Rng rr) {
+    for (double x = -60; x < w + 60; x += crown * rr.range(0.7, 1.1)) {
+      double rad = crown * rr.range(0.6, 1.1);
+      cairo_new_sub_path(cr); circle(cr, x, top + rr.range(-0.4, 0.5) * crown + rad, rad);
+    }
+    cairo_rectangle(cr, -10, top + crown, w + 20, h - top);
+    for (int i = 0; i < palms; ++i) {  // a palm: a leaning trunk and a crown of fronds
+      double px = rr.range(0, w), ph = crown * rr.range(2.2, 3.4), lean = rr.range(-0.25, 0.25) * ph;
+      double tx = px + lean, ty = top + crown - ph;
+      cairo_new_sub_path(cr);
+      cairo_move_to(cr, px - 7, top + crown + 10); cairo_curve_to(cr, px - 5, ty + ph * 0.5, tx - 4, ty + 20, tx - 3, ty);
+      cairo_line_to(cr, tx + 3, ty); cairo_curve_to(cr, tx + 4, ty + 20, px + 5, ty + ph * 0.5, px + 7, top + crown + 10); cairo_close_path(cr);
+      for (int k = 0; k < 7; ++k) {
+        double a = -M_PI / 2 + (k - 3) * 0.5 + rr.range(-0.12, 0.12), l = crown * rr.range(1.0, 1.5);
+        double ex = tx + std::cos(a) * l, ey = ty + std::sin(a) * l * 0.6 + l * 0.35 * std::abs(std::cos(a));
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, tx, ty);
+        cairo_curve_to(cr, tx + std::cos(a - 0.3) * l * 0.5, ty + std::sin(a - 0.3) * l * 0.5 - 6, ex, ey - 8, ex, ey);
+        cairo_curve_to(cr, ex - 4, ey + 2, tx + std::cos(a + 0.3) * l * 0.5, ty + std::sin(a + 0.3) * l * 0.5 + 4, tx, ty + 3);
+        cairo_close_path(cr);
+      }
+    }
+  };
+  Rng copy = r;
+  cairo_save(cr); cairo_translate(cr, -2, -3); path(copy); setc(cr, rim, 0.9); cairo_fill(cr); cairo_restore(cr);
+  path(r); setc(cr, c); cairo_fill(cr);
+  r.next();
+}
+
+// Mist lying in front of a band, thinning upwards.
+static void mistBand(cairo_t *cr, double w, double y, double depth, Rgb c, double a) {
+  cairo_pattern_t *p = vgrad(y - depth, y + depth * 0.4, c, c, 0, a);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p); cairo_rectangle(cr, 0, y - depth, w, depth * 1.4); cairo_fill(cr); cairo_pattern_destroy(p);
+}
+
+// Big dark fronds in the foreground, growing from (x, y) into the picture.
+static void fronds(cairo_t *cr, double x, double y, double size, double dir, Rgb c, Rng &r) {
+  for (int k = 0; k < 6; ++k) {
+    double a = -M_PI / 2 + dir * (0.2 + k * 0.24) + r.range(-0.08, 0.08), l = size * r.range(0.7, 1.0);
+    double ex = x + std::cos(a) * l, ey = y + std::sin(a) * l * 0.8 + l * 0.3;
+    double nx = -std::sin(a), ny = std::cos(a);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + std::cos(a) * l * 0.4 + nx * 26, y + std::sin(a) * l * 0.4 + ny * 26, ex + nx * 14, ey + ny * 14, ex, ey);
+    cairo_curve_to(cr, ex - nx * 10, ey - ny * 10, x + std::cos(a) * l * 0.4 - nx * 10, y + std::sin(a) * l * 0.4 - ny * 10, x, y);
+    cairo_close_path(cr);
+    setc(cr, c); cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2.5); setc(cr, pal::ink, 0.9); cairo_stroke(cr);
+    cairo_move_to(cr, x, y); cairo_line_to(cr, ex, ey);  // the midrib
+    cairo_set_line_width(cr, 1.5); setc(cr, shade(c, 1.6), 0.5); cairo_stroke(cr);
+  }
+}
+
+// Flames licking up from (x, y), about h tall: the same layered tongues as the room-2 fire.
+static void flames(cairo_t *cr, double x, double y, double w, double h) {
+  const uint32_t cols[4] = {0xd8381a, 0xff7a1f, 0xffb83a, 0xfff0a0};
+  for (int k = 0; k < 4; ++k) {
+    double s = 1 - k * 0.22, top = y - h * (1 - k * 0.16);
+    for (int t = -1; t <= 1; ++t) {  // three tongues, the middle one tallest
+      double tx = x + t * w * 0.3 * s, tt = top + std::abs(t) * h * 0.28;
+      cairo_move_to(cr, tx, tt);
+      cairo_curve_to(cr, tx + w * 0.22 * s, tt + (y - tt) * 0.4, tx + w * 0.3 * s, y - 10, tx + w * 0.12 * s, y);
+      cairo_line_to(cr, tx - w * 0.12 * s, y);
+      cairo_curve_to(cr, tx - w * 0.3 * s, y - 10, tx - w * 0.18 * s, tt + (y - tt) * 0.5, tx, tt);
+      cairo_close_path(cr);
+    }
+    setc(cr, hex(cols[k]), 0.95);
+    if (k == 0) { cairo_fill_preserve(cr); cairo_set_line_width(cr, 3); setc(cr, hex(0x6a1408), 0.8); cairo_stroke(cr); }
+    else cairo_fill(cr);
+  }
+}
+
+// The crashed helicopter in the story helicopter's own coordinates (facing right, about 860
+// long): the same olive hull and yellow band, but the cabin dented, the windscreen smashed,
+// the tail boom kinked, the rotor blades bent and snapped and the skids buckled. The torn hole
+// at the back of the cabin is where the panel stuck on the stick came from.
+static void wreckHelicopter(cairo_t *cr, Rgb hull) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // the far skid and struts, half hidden behind the cabin
+  cairo_move_to(cr, -170, 150); cairo_line_to(cr, 230, 132); cairo_curve_to(cr, 260, 130, 272, 118, 276, 104);
+  cairo_set_line_width(cr, 16); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 9); setc(cr, hex(0x2e3240)); cairo_stroke(cr);
+  // the tail boom, kinked downwards where it broke, and its fin with the tail rotor
+  cairo_move_to(cr, -200, -64); cairo_line_to(cr, -470, -44); cairo_line_to(cr, -478, 2); cairo_line_to(cr, -200, 36); cairo_close_path(cr);
+  propFill(cr, shade(hull, 0.85), 4);
+  cairo_move_to(cr, -472, -40);  // the kink: a jagged tear all round
+  for (int i = 0; i <= 6; ++i) cairo_line_to(cr, -470 - (i % 2) * 10, -40 + i * 7);
+  cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+  cairo_save(cr); cairo_translate(cr, -474, -20); cairo_rotate(cr, 0.42);
+  cairo_move_to(cr, -4, -22); cairo_line_to(cr, -220, -14); cairo_line_to(cr, -222, 4); cairo_line_to(cr, -4, 22); cairo_close_path(cr);
+  propFill(cr, shade(hull, 0.8), 4);
+  cairo_move_to(cr, -200, -12); cairo_line_to(cr, -236, -112); cairo_line_to(cr, -196, -112); cairo_line_to(cr, -168, -14); cairo_close_path(cr);
+  propFill(cr, shade(hull, 0.8), 4);  // the fin
+  cairo_rectangle(cr, -214, -96, 40, 12); setc(cr, hex(0xe8c04a), 0.7); cairo_fill(cr);
+  for (int k = 0; k < 2; ++k) {  // the tail rotor, one blade bent
+    cairo_move_to(cr, -206, -62); cairo_line_to(cr, -206 + (k ? 34 : -26), -62 + (k ? 30 : -40));
+  }
+  cairo_set_line_width(cr, 11); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 6); setc(cr, hex(0x6a7285)); cairo_stroke(cr);
+  circle(cr, -206, -62, 9); propFill(cr, hex(0x5a6275), 2.5);
+  cairo_restore(cr);
+  // the cabin: engine cowling, a rounded nose under the windscreen and a flat belly
+  auto cabin = [&]() {
+    cairo_move_to(cr, -236, -64);
+    cairo_curve_to(cr, -200, -92, -160, -100, -120, -104);
+    cairo_line_to(cr, 96, -110);
+    cairo_curve_to(cr, 190, -112, 262, -70, 296, -6);
+    cairo_curve_to(cr, 316, 34, 300, 78, 250, 96);
+    cairo_curve_to(cr, 160, 116, -80, 118, -170, 100);
+    cairo_curve_to(cr, -226, 88, -250, 60, -252, 20);
+    cairo_curve_to(cr, -252, -10, -250, -44, -236, -64);
+    cairo_close_path(cr);
+  };
+  cabin(); propFill(cr, hull, 5);
+  cabin(); cairo_save(cr); cairo_clip(cr);
+  cairo_move_to(cr, -260, 34); cairo_line_to(cr, 330, 26); cairo_line_to(cr, 330, 52); cairo_line_to(cr, -260, 60); cairo_close_path(cr);
+  setc(cr, hex(0xe8c04a), 0.85); cairo_fill(cr);  // the sightseeing company's yellow band
+  for (int i = 0; i < 14; ++i) rivet(cr, -210 + i * 34, 74 - i * 0.2, 2.4);
+  for (double sx : {-150.0, 0.0, 150.0}) {  // panel seams
+    cairo_move_to(cr, sx, -104); cairo_curve_to(cr, sx + 6, -30, sx - 4, 40, sx + 2, 116);
+    cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.45); cairo_stroke(cr);
+  }
+  for (auto [dx, dy, rr] : {std::tuple<double, double, double>{60, 70, 40}, {-90, -40, 30}, {180, 60, 26}}) {  // dents
+    cairo_arc(cr, dx, dy, rr, M_PI * 0.15, M_PI * 0.85); cairo_set_line_width(cr, 3); setc(cr, pal::ink, 0.4); cairo_stroke(cr);
+    cairo_arc(cr, dx, dy - 4, rr, M_PI * 0.2, M_PI * 0.8); cairo_set_line_width(cr, 2); setc(cr, {1, 1, 1}, 0.18); cairo_stroke(cr);
+  }
+  // the torn hole at the back of the cabin, dark inside, with wires hanging out
+  cairo_move_to(cr, -210, -10);
+  const double tear[][2] = {{-190, -30}, {-160, -18}, {-140, -34}, {-112, -20}, {-104, 6}, {-118, 30}, {-100, 62},
+                            {-130, 78}, {-156, 64}, {-180, 84}, {-204, 60}, {-222, 40}};
+  for (auto &t : tear) cairo_line_to(cr, t[0], t[1]);
+  cairo_close_path(cr);
+  setc(cr, hex(0x0a0a12)); cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3.5); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_save(cr); cairo_translate(cr, 2, 2); cairo_set_line_width(cr, 2); setc(cr, hex(0xa8b0a0), 0.5); cairo_stroke(cr); cairo_restore(cr);
+  cairo_new_path(cr);
+  for (int k = 0; k < 3; ++k) {
+    cairo_move_to(cr, -180 + k * 22, -10); cairo_curve_to(cr, -176 + k * 22, 20, -190 + k * 26, 40, -172 + k * 20, 70 + k * 6);
+    cairo_set_line_width(cr, 3); setc(cr, hex(k == 1 ? 0xc03a2a : k ? 0x3a6ab0 : 0xe8c04a), 0.85); cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // two cabin windows, one cracked, and the sliding door ajar
+  for (int k = 0; k < 2; ++k) {
+    double wx = -70 + k * 86;
+    rrect(cr, wx, -82, 66, 54, 14); propFill(cr, hex(0x1c2a40), 3.5);
+    cairo_move_to(cr, wx + 10, -74); cairo_line_to(cr, wx + 36, -44);
+    cairo_set_line_width(cr, 3); setc(cr, hex(0x9ab8e8), 0.45); cairo_stroke(cr);
+  }
+  cairo_move_to(cr, 30, -62); cairo_line_to(cr, 44, -52); cairo_line_to(cr, 40, -40); cairo_move_to(cr, 44, -52); cairo_line_to(cr, 60, -56);
+  cairo_set_line_width(cr, 1.5); setc(cr, {1, 1, 1}, 0.7); cairo_stroke(cr);
+  rrect(cr, -86, -92, 8, 194, 3); setc(cr, pal::ink, 0.6); cairo_fill(cr);  // the door's slide gap
+  // the windscreen: smashed in, the glass starred round the impact and one pane gone
+  auto glass = [&]() {
+    cairo_move_to(cr, 112, -106);
+    cairo_curve_to(cr, 200, -106, 272, -64, 298, 4);
+    cairo_line_to(cr, 206, 10);
+    cairo_curve_to(cr, 196, -40, 160, -80, 112, -106);
+    cairo_close_path(cr);
+  };
+  glass();
+  cairo_pattern_t *g = cairo_pattern_create_linear(120, -100, 260, 10);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.52, 0.62, 0.86); cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.16, 0.3);
+  cairo_set_source(cr, g); cairo_fill(cr); cairo_pattern_destroy(g);
+  glass(); cairo_save(cr); cairo_clip(cr);
+  cairo_move_to(cr, 214, -60); cairo_line_to(cr, 250, -40); cairo_line_to(cr, 236, -14); cairo_line_to(cr, 270, 2);
+  cairo_line_to(cr, 300, 10); cairo_line_to(cr, 300, -30); cairo_line_to(cr, 262, -50); cairo_close_path(cr);
+  setc(cr, hex(0x080a14)); cairo_fill(cr);  // the broken-out pane
+  for (int k = 0; k < 7; ++k) {
+    double a = k * 0.9 + 0.3;
+    cairo_move_to(cr, 200, -60); cairo_line_to(cr, 200 + std::cos(a) * 90, -60 + std::sin(a) * 70);
+  }
+  cairo_set_line_width(cr, 1.6); setc(cr, {1, 1, 1}, 0.7); cairo_stroke(cr);
+  cairo_arc(cr, 200, -60, 22, 0, 2 * M_PI); cairo_set_line_width(cr, 1.2); setc(cr, {1, 1, 1}, 0.5); cairo_stroke(cr);
+  cairo_move_to(cr, 130, -96); cairo_curve_to(cr, 170, -96, 210, -80, 236, -60);
+  cairo_set_line_width(cr, 6); setc(cr, {1, 1, 1}, 0.3); cairo_stroke(cr);  // the moon's sheen
+  cairo_restore(cr);
+  glass(); cairo_set_line_width(cr, 5); setc(cr, pal::ink); cairo_stroke(cr);
+  // the engine cowling and the rotor mast, leaning
+  rrect(cr, -130, -132, 220, 34, 12); propFill(cr, shade(hull, 0.8), 4);
+  for (int k = 0; k < 4; ++k) { rrect(cr, -100 + k * 30, -124, 18, 16, 4); setc(cr, pal::ink, 0.6); cairo_fill(cr); }  // vents
+  rrect(cr, -160, -124, 36, 20, 6); propFill(cr, hex(0x3a3e48), 3);  // the exhaust, where it burns
+  cairo_save(cr); cairo_translate(cr, 30, -132); cairo_rotate(cr, -0.18);
+  rrect(cr, -16, -44, 32, 48, 6); propFill(cr, hex(0x5a6275), 3);
+  rrect(cr, -30, -58, 60, 22, 8); propFill(cr, hex(0x4a5060), 3);  // the hub
+  // three blades: one bent down in a long droop over the nose, one bent up and back, one snapped
+  cairo_move_to(cr, 20, -48); cairo_curve_to(cr, 200, -60, 340, -10, 420, 140);
+  cairo_move_to(cr, -20, -50); cairo_curve_to(cr, -160, -70, -280, -130, -360, -230);
+  cairo_move_to(cr, 0, -56); cairo_line_to(cr, 40, -130);
+  cairo_set_line_width(cr, 24); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 16); setc(cr, hex(0x4a5060)); cairo_stroke_preserve(cr);
+  cairo_save(cr); cairo_translate(cr, -2, -3); cairo_set_line_width(cr, 4); setc(cr, hex(0x9aa4c0), 0.55); cairo_stroke(cr); cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 30, -140); cairo_line_to(cr, 46, -126); cairo_line_to(cr, 34, -122); cairo_line_to(cr, 50, -112);  // the snapped end
+  cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+  cairo_restore(cr);
+  // the near skid: struts and a tube bent where the helicopter hit the ground
+  for (auto [x0, x1] : {std::pair<double, double>{-110, -130}, {130, 150}}) {
+    cairo_move_to(cr, x0, 108); cairo_line_to(cr, x1, 160);
+  }
+  cairo_set_line_width(cr, 14); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 8); setc(cr, hex(0x4a5060)); cairo_stroke(cr);
+  cairo_move_to(cr, -220, 150); cairo_line_to(cr, 40, 168); cairo_line_to(cr, 150, 152); cairo_line_to(cr, 250, 170);
+  cairo_curve_to(cr, 290, 172, 306, 160, 310, 140);
+  cairo_set_line_width(cr, 20); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 12); setc(cr, hex(0x5a6275)); cairo_stroke(cr);
+  cairo_move_to(cr, -216, 146); cairo_line_to(cr, 40, 164); cairo_line_to(cr, 150, 148); cairo_line_to(cr, 248, 166);
+  cairo_set_line_width(cr, 3); setc(cr, hex(0xb0b8cc), 0.5); cairo_stroke(cr);
+}
+
+// Smoke rising from (x, y), drifting left, fading as it climbs.
+static void smoke(cairo_t *cr, double x, double y, Rng &r) {
+  for (int i = 0; i < 9; ++i) {
+    double t = i / 8.0, px = x - t * 220 + r.range(-20, 20), py = y - t * 420, rad = 40 + t * 90;
+    glow(cr, px, py, rad, hex(0x5a5878), 0.5 * (1 - t) + 0.1, hex(0x6a6888));
+  }
+}
+
+// The wreck site painted into room 1's background, in front of the night jungle: the crashed
+// helicopter burning on the right, the supply cabinet with a storm lantern on it, the crow's
+// branch against the moon and the rope the little box hangs from.
 void wreckScene(cairo_t *cr, double w, double h) {
   double cx = w / 2, cy = h / 2;
   Rng r("wreck");
-  // the hull, nose down in the undergrowth on the right
-  cairo_save(cr); cairo_translate(cr, cx + 420, cy + 170); cairo_rotate(cr, 0.18);
-  softShadow(cr, 0, 190, 430, 40, 0.6);
-  rrect(cr, 180, -60, 420, 70, 30); propFill(cr, hex(0x4e5a3a), 4);  // tail boom
-  cairo_save(cr); cairo_scale(cr, 1.0, 0.55); circle(cr, 0, 0, 320); cairo_restore(cr);
-  propFill(cr, hex(0x5e6e48), 5);
-  cairo_rectangle(cr, -320, 14, 640, 26); setc(cr, hex(0xe8c04a), 0.7); cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) {
-    rrect(cr, -200 + i * 120, -110, 90, 70, 18); propFill(cr, hex(0x1c2a36), 3);
-    cairo_move_to(cr, -190 + i * 120, -100); cairo_line_to(cr, -130 + i * 120, -60);
-    cairo_set_line_width(cr, 2); setc(cr, hex(0x9ad8ff), 0.5); cairo_stroke(cr);
+  nightSky(cr, w, h, r);
+  // three bands of jungle, hazier and bluer the farther they are
+  jungleBand(cr, w, h, cy - 170, 70, 5, hex(0x34336a), hex(0x5c5a98), r);
+  mistBand(cr, w, cy + 10, 140, hex(0x5a5490), 0.5);
+  jungleBand(cr, w, h, cy - 40, 90, 4, hex(0x222447), hex(0x3e4478), r);
+  mistBand(cr, w, cy + 150, 120, hex(0x3e3a6a), 0.45);
+  jungleBand(cr, w, h, cy + 110, 60, 0, hex(0x161a30), hex(0x2c3458), r);
+  // the clearing's floor: trampled earth and grass, darkest at the bottom
+  cairo_pattern_t *p = vgrad(cy + 220, h, hex(0x1e2234), hex(0x0e1018));
+  cairo_set_source(cr, p);
+  cairo_move_to(cr, 0, cy + 240); cairo_curve_to(cr, w * 0.3, cy + 200, w * 0.7, cy + 230, w, cy + 210);
+  cairo_line_to(cr, w, h); cairo_line_to(cr, 0, h); cairo_close_path(cr); cairo_fill(cr); cairo_pattern_destroy(p);
+  for (int i = 0; i < 260; ++i) {  // grass blades
+    double gx = r.range(0, w), gy = r.range(cy + 230, h), l = r.range(8, 22) * (0.6 + (gy - cy) / h);
+    cairo_move_to(cr, gx, gy); cairo_curve_to(cr, gx + 2, gy - l * 0.5, gx + r.range(-6, 6), gy - l, gx + r.range(-8, 8), gy - l);
+    cairo_set_line_width(cr, 2); setc(cr, hex(r.uni() < 0.5 ? 0x2a3e4a : 0x243a3a), 0.8); cairo_stroke(cr);
   }
-  // the bent rotor blade sticking up, the torn gap the panel came from
-  cairo_move_to(cr, 20, -170); cairo_curve_to(cr, 100, -300, 260, -330, 420, -300);
-  cairo_set_line_width(cr, 26); setc(cr, pal::ink); cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 18); setc(cr, hex(0x4a5060)); cairo_stroke(cr);
-  rrect(cr, -10, -190, 60, 30, 8); propFill(cr, hex(0x4a5060), 3);
-  cairo_move_to(cr, 120, 40); cairo_line_to(cr, 200, 30); cairo_line_to(cr, 230, 90); cairo_line_to(cr, 160, 120); cairo_close_path(cr);
-  setc(cr, hex(0x0c0e0a)); cairo_fill(cr);
+  // the helicopter, nose down on the right, its tail up towards the corner
+  Rgb hull = hex(0x5e6c46);
+  softShadow(cr, cx + 430, cy + 330, 500, 48, 0.8);
+  cairo_save(cr); cairo_translate(cr, cx + 450, cy + 160); cairo_scale(cr, -0.95, 0.95); cairo_rotate(cr, 0.15);
+  wreckHelicopter(cr, hull);
+  double fx = -142, fy = -126;  // the exhaust, in screen coordinates
+  cairo_user_to_device(cr, &fx, &fy);
   cairo_restore(cr);
-  glow(cr, cx + 560, cy + 60, 60, pal::amber, 0.0);
-  // the crow's branch across the upper left
+  smoke(cr, fx + 10, fy - 100, r);
+  lightPool(cr, fx, fy + 40, 520, hex(0xd86a24), 0.55);
+  cairo_save(cr); cairo_translate(cr, fx - 60, cy + 330); cairo_scale(cr, 1, 0.3);
+  lightPool(cr, 0, 0, 560, hex(0xb85a20), 0.45); cairo_restore(cr);  // firelight on the ground
+  flames(cr, fx, fy + 6, 70, 110);
+  fronds(cr, cx + 110, cy + 330, 170, 1, hex(0x1a2a2e), r);  // the undergrowth the nose ploughed into
+  fronds(cr, cx + 200, cy + 340, 140, -1, hex(0x1e3034), r);
+  // the crow's branch against the moon
+  Rgb bark = hex(0x2e2430);
   cairo_move_to(cr, cx - 500, -20); cairo_curve_to(cr, cx - 430, cy - 200, cx - 440, cy, cx - 420, cy + 300);
   cairo_line_to(cr, cx - 360, cy + 300); cairo_curve_to(cr, cx - 390, cy, cx - 380, cy - 240, cx - 440, -20); cairo_close_path(cr);
-  propFill(cr, hex(0x3a2a1e), 4);
+  propFill(cr, bark, 4);
   cairo_move_to(cr, cx - 420, cy - 316); cairo_curve_to(cr, cx - 330, cy - 356, cx - 200, cy - 336, cx - 80, cy - 366);
   cairo_line_to(cr, cx - 80, cy - 354); cairo_curve_to(cr, cx - 200, cy - 322, cx - 330, cy - 336, cx - 410, cy - 292); cairo_close_path(cr);
-  propFill(cr, hex(0x3a2a1e), 3.5);
-  for (int i = 0; i < 5; ++i) {  // hanging vines and leaves
+  propFill(cr, bark, 3.5);
+  for (int i = 0; i < 5; ++i) {  // hanging vines
     double vx = cx - 360 + i * 60;
     cairo_move_to(cr, vx, cy - 336); cairo_curve_to(cr, vx + 10, cy - 276, vx - 10, cy - 236, vx + 4, cy - 186 + (i % 2) * 40);
-    cairo_set_line_width(cr, 3); setc(cr, hex(0x2a4a26)); cairo_stroke(cr);
+    cairo_set_line_width(cr, 3); setc(cr, hex(0x2a4a4a)); cairo_stroke(cr);
   }
   // the rope over a high bough on the right, where the little box hangs
   cairo_move_to(cr, cx + 200, -10); cairo_curve_to(cr, cx + 400, 30, cx + 600, 10, w + 10, 40);
   cairo_set_line_width(cr, 30); setc(cr, pal::ink); cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 22); setc(cr, hex(0x3a2a1e)); cairo_stroke(cr);
+  cairo_set_line_width(cr, 22); setc(cr, bark); cairo_stroke(cr);
+  cairo_move_to(cr, cx + 200, -16); cairo_curve_to(cr, cx + 400, 24, cx + 600, 4, w + 10, 34);
+  cairo_set_line_width(cr, 3); setc(cr, hex(0x8a84c0), 0.45); cairo_stroke(cr);  // moonlit top
   cairo_move_to(cr, cx + 413, 28); cairo_line_to(cr, cx + 413, cy - 460);
   cairo_set_line_width(cr, 6); setc(cr, pal::ink); cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 3); setc(cr, hex(0xd8c08a)); cairo_stroke(cr);
   // the supply cabinet thrown from the hull; its drawer front at (cx - 310, cy + 70) is 260 x 120
-  softShadow(cr, cx - 180, cy + 300, 220, 26, 0.6);
+  softShadow(cr, cx - 180, cy + 300, 220, 26, 0.7);
   rrect(cr, cx - 345, cy + 20, 330, 280, 10); propFill(cr, hex(0x6a4a30), 4);
   rrect(cr, cx - 330, cy + 34, 300, 26, 4); setc(cr, hex(0x2a1a10), 0.6); cairo_fill(cr);
   rrect(cr, cx - 310, cy + 70, 260, 120, 5); propFill(cr, hex(0x9a6a40), 3);
@@ -376,14 +653,35 @@ void wreckScene(cairo_t *cr, double w, double h) {
   rrect(cr, cx - 300, cy + 80, 240, 100, 4); cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.35); cairo_stroke(cr);
   rrect(cr, cx - 204, cy + 124, 48, 14, 7); propFill(cr, pal::gold, 2.5);
   rrect(cr, cx - 310, cy + 200, 260, 86, 5); propFill(cr, hex(0x8a5e38), 3);
-  // scattered debris on the ground
+  // the storm lantern on the cabinet, its light on the cabinet, the stick and the big box
+  double lx = cx - 70, ly = cy + 20;
+  lightPool(cr, lx, ly - 30, 560, hex(0xc8782a), 0.5);
+  cairo_save(cr); cairo_translate(cr, lx - 200, cy + 330); cairo_scale(cr, 1, 0.3);
+  lightPool(cr, 0, 0, 520, hex(0xa8682a), 0.4); cairo_restore(cr);  // and on the ground
+  rrect(cr, lx - 22, ly - 12, 44, 12, 3); propFill(cr, hex(0x4a5060), 2.5);
+  rrect(cr, lx - 18, ly - 62, 36, 50, 10);
+  cairo_pattern_t *lg = cairo_pattern_create_radial(lx, ly - 36, 2, lx, ly - 36, 26);
+  cairo_pattern_add_color_stop_rgb(lg, 0, 1, 0.97, 0.8); cairo_pattern_add_color_stop_rgb(lg, 1, 0.95, 0.62, 0.2);
+  cairo_set_source(cr, lg); cairo_fill_preserve(cr); cairo_pattern_destroy(lg);
+  cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+  for (int k = -1; k <= 1; ++k) { cairo_move_to(cr, lx + k * 14, ly - 62); cairo_line_to(cr, lx + k * 14, ly - 12); }
+  cairo_set_line_width(cr, 2.5); setc(cr, pal::ink, 0.8); cairo_stroke(cr);
+  rrect(cr, lx - 22, ly - 72, 44, 12, 4); propFill(cr, hex(0x4a5060), 2.5);
+  cairo_arc(cr, lx, ly - 74, 14, M_PI, 0); cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+  glow(cr, lx, ly - 36, 70, pal::amber, 0.8, hex(0xfff4c8));
+  // scattered debris on the ground, lit by the fire near the wreck
   for (int i = 0; i < 7; ++i) {
     double dx = r.range(80, w - 80), dy = r.range(cy + 330, h - 30);
     if (dx > cx - 600 && dx < cx - 100) continue;  // keep the big box's spot clear
     cairo_save(cr); cairo_translate(cr, dx, dy); cairo_rotate(cr, r.range(-0.8, 0.8));
     cairo_move_to(cr, -20, -6); cairo_line_to(cr, 18, -10); cairo_line_to(cr, 24, 6); cairo_line_to(cr, -14, 10); cairo_close_path(cr);
-    propFill(cr, hex(0x5e6e48), 2.5); cairo_restore(cr);
+    propFill(cr, shade(hull, 0.6), 2.5); cairo_restore(cr);
   }
+  // dark fronds in the corners frame the clearing
+  fronds(cr, -20, h + 20, 380, 1, hex(0x141c2a), r);
+  fronds(cr, w + 20, h + 20, 420, -1, hex(0x141c2a), r);
+  // a cool moonlight wash from the upper left keeps the far side from going flat
+  lightPool(cr, cx - 140, -80, 900, hex(0x3a3a78), 0.35);
 }
 
 // ---- room 2: the cable car station ----
