@@ -1,11 +1,13 @@
 // A room level's frame inside the level screen: the room from its start, the pointer handed
 // to the room's rules, their sounds, the win and the way back to the map, the pictures, the
 // message and the menu button.
+#include <algorithm>
 #include <string>
 
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/images.h"
+#include "effects/effects.h"
 #include "map/map.h"
 #include "rooms/roomimages.h"
 #include "rooms/rooms.h"
@@ -17,20 +19,59 @@
 Room roomstate;
 
 namespace {
-enum { ROOM_TEXT_SECTION = 9, MESSAGE_WIDTH = 800, MESSAGE_LINE = 40, MESSAGE_SLOT = 9 };
+enum { ROOM_TEXT_SECTION = 9, MESSAGE_LINE = 40, MESSAGE_SLOT = 9, MESSAGE_MAXLINES = 8 };
+
+// Where a room's messages stand, from the screen's centre: the middle of the top line and the
+// width they are wrapped to. The bottom of both rooms is full of things to click (the big box
+// and the landed box in the wreck, the flyer in the station), so each room keeps its messages
+// on a free patch of its own picture instead: the wreck's sky between the crow's branch and
+// the cabinet, the station's floor right of the flyer.
+struct MessageSpot {
+  float dx, dy;
+  int width;
+};
+const MessageSpot messagespots[] = {
+    {0, 380, 800},     // no room: above the bottom of the screen
+    {-65, -278, 760},  // the wreck
+    {130, 400, 800},   // the cable-car station
+};
 
 bool roomlevel() {
   return curlevel >= 0 && curlevel <= 200 && leveltype[curlevel] == LEVEL_ROOM;
+}
+
+const MessageSpot& messagespot(int room) {
+  return messagespots[room == ROOM_WRECK || room == ROOM_CABLECAR ? room : 0];
+}
+
+// A soft dark band behind each line, so the words read over the painted night: a row of the
+// effects' round glow, tinted black, laid along the line with its ends fading out.
+void drawmessagebacking(const std::string* lines, int n, float x, float y, float alpha) {
+  if (!glower2image) return;
+  const float step = 48, blobwidth = 3.6f, blobheight = 1.7f;
+  plat_setcolor(0, 0, 0);
+  plat_setalpha(0.3f * alpha);
+  for (int k = 0; k < n; k++) {
+    float half = 0.5f * float(textwidthfont(lines[k], MESSAGE_SLOT)) + 24;
+    float ly = y + float(k * MESSAGE_LINE) + 0.45f * MESSAGE_LINE;
+    for (float bx = x - half; bx <= x + half + 0.5f * step; bx += step)
+      drawimgrotscaled(glower2image, std::min(bx, x + half), ly, 0, blobwidth, blobheight, 0);
+  }
 }
 
 void drawroommessage(Room& r) {
   tickroommessage(r);
   float a = roommessagealpha(r);
   if (a <= 0) return;
+  const MessageSpot& spot = messagespot(r.room);
+  float x = r.cx + spot.dx, y = r.cy + spot.dy;
+  std::string lines[MESSAGE_MAXLINES];
+  int n = wraptextlines(adventuretext(r.room + ROOM_TEXT_SECTION, r.roommessage), spot.width,
+                        MESSAGE_SLOT, lines, MESSAGE_MAXLINES);
+  drawmessagebacking(lines, n, x, y, a * roomalpha);
   plat_setcolor(fade, fade, fade);
   plat_setalpha(a * roomalpha);
-  drawtextwrapped(adventuretext(r.room + ROOM_TEXT_SECTION, r.roommessage), r.roommessagex,
-                  r.roommessagey, MESSAGE_WIDTH, MESSAGE_LINE, 3, MESSAGE_SLOT);
+  for (int k = 0; k < n; k++) drawtext(lines[k], x, y + float(k * MESSAGE_LINE), 3, MESSAGE_SLOT);
 }
 
 // The pointer this frame, with the pictures it (and the stick in the hand) touches.

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "players/players.h"
+#include "rooms/roomimages.h"
 #include "rooms/rooms.h"
 #include "solitaire/levels.h"
 #include "solitaire/solitaire.h"
@@ -182,6 +183,83 @@ TEST(RoomScreen, TheFlyerIsWrittenInThePlayersLanguage) {
   EXPECT_TRUE(textdrawn(adventuretext(11, 14)));
   EXPECT_TRUE(textdrawn("SEILBAHN"));
   EXPECT_TRUE(textdrawn("FAHRSCHEIN"));
+}
+
+// The messages stand where no object of the room is: whatever the message and the language,
+// no line of it (nor its shadow) overlaps a picture the player may want to click, and all of
+// it stays on the screen.
+struct Rect {
+  float x0, y0, x1, y1;
+};
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+Rect pictureat(const Image& img, float x, float y) {
+  return {x, y, x + float(plat_imagewidth(img)), y + float(plat_imageheight(img))};
+}
+
+struct ObjectPlace {
+  const char* what;
+  Rect place;
+};
+
+std::vector<ObjectPlace> wreckobjects() {
+  float x = cx(), y = cy();
+  return {{"big box", pictureat(bigboxclosedimage, x - 578, y + 322)},
+          {"stick", pictureat(stickimage, x - 678, y - 174)},
+          {"panel on the stick", pictureat(helipartimage, x - 682, y - 198)},
+          {"hanging box", pictureat(littleboxclosedimage, x + 338, y - 471)},
+          {"landed box", pictureat(littleboxclosedimage, x + 338, y + 299)},
+          {"crow", pictureat(crowimage, x - 265, y - 453)},
+          {"key", pictureat(keyimage, x - 248, y - 374)},
+          {"drawer", pictureat(drawerimage, x - 310, y + 70)}};
+}
+std::vector<ObjectPlace> stationobjects() {
+  float x = cx(), y = cy();
+  return {{"flyer", pictureat(flyerimage, x - 433, y + 421)},
+          {"toolbox", pictureat(toolboxopenimage, x - 320, y + 48)},
+          {"cable", pictureat(cableimage, x - 321, y - 27)},
+          {"green button", pictureat(greenbuttonimage, x - 300, y - 87)},
+          {"fire", pictureat(fireimage, x + 432, y - 140)},
+          {"cable car", pictureat(cablecarimage, carx(roomstate), cary(roomstate))}};
+}
+
+void expectmessagesclear(int level, int lines, std::vector<ObjectPlace> (*objects)()) {
+  bootroom(level);
+  intoplay();
+  std::vector<ObjectPlace> places = objects();
+  for (const ObjectPlace& o : places) ASSERT_GT(o.place.x1, o.place.x0) << o.what;
+  for (const char* language : {"EN", "DE", "FR"}) {
+    setlanguage(language);
+    for (int line = 1; line <= lines; line++) {
+      // Both places the rules give: above the bottom of the screen and above the big box.
+      for (float y : {float(screenheight - 120), cy() + 212}) {
+        roomsay(line, ROOM_MESSAGE_FRAMES, cx(), y);
+        harness_frames(2);
+        std::string message = adventuretext(roomstate.room + 9, line);
+        int drawnlines = 0;
+        for (const DrawRecord& d : harness_draws()) {
+          if (!d.text || d.str.empty() || message.find(d.str) == std::string::npos) continue;
+          drawnlines++;
+          Rect t{d.x, d.y, d.x + float(textwidthfont(d.str, 9)), d.y + 40};
+          EXPECT_TRUE(t.x0 >= 0 && t.x1 <= screenwidth && t.y1 <= screenheight)
+              << language << " line " << line << ": \"" << d.str << "\" leaves the screen";
+          for (const ObjectPlace& o : places)
+            EXPECT_FALSE(overlaps(t, o.place))
+                << language << " line " << line << ": \"" << d.str << "\" covers the " << o.what;
+        }
+        EXPECT_GT(drawnlines, 0) << language << " line " << line;
+      }
+    }
+  }
+}
+
+TEST(RoomScreen, TheWrecksMessagesCoverNoObject) {
+  expectmessagesclear(WRECK_LEVEL, 10, wreckobjects);
+}
+
+TEST(RoomScreen, TheStationsMessagesCoverNoObject) {
+  expectmessagesclear(CABLECAR_LEVEL, 13, stationobjects);
 }
 
 // Runs the game binary headless with its log on standard error, which is returned.
