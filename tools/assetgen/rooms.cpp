@@ -686,6 +686,13 @@ void wreckScene(cairo_t *cr, double w, double h) {
 
 // ---- room 2: the cable car station ----
 
+// A pool of light (screen mode) squashed to `flat` of its height, as it falls on a floor.
+static void glowPool(cairo_t *cr, double x, double y, double r, double flat, Rgb c, double a) {
+  cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, 1, flat);
+  lightPool(cr, 0, 0, r, c, a);
+  cairo_restore(cr);
+}
+
 // The station room around a transparent window: plank walls, a stone fireplace, the control
 // panel the cable hangs from, the closed toolbox, the floor boards and a hanging lamp.
 static void room2(cairo_t *cr, const Job &j) {
@@ -697,15 +704,49 @@ static void room2(cairo_t *cr, const Job &j) {
     cairo_set_line_width(cr, 3); setc(cr, hex(0x1a1018), 0.8); cairo_stroke(cr);
     grain(cr, i * 80 + 4, 0, 72, fy, r);
   }
-  cairo_pattern_t *p = vgrad(0, fy, {0, 0, 0}, {0, 0, 0}, 0.4, 0.0);
+  // the lower wall: darker wainscot boards under a rail, where the panel and the toolbox stand
+  double ry = fy - 160;
+  cairo_rectangle(cr, 0, ry, w, fy - ry); setc(cr, hex(0x2e2030), 0.75); cairo_fill(cr);
+  for (double x = 40; x < w; x += 80) {
+    cairo_move_to(cr, x, ry + 14); cairo_line_to(cr, x, fy); cairo_set_line_width(cr, 2.5); setc(cr, hex(0x140c12), 0.7); cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, -4, ry - 8, w + 8, 20); propFill(cr, hex(0x6a4428), 3);  // the rail
+  cairo_pattern_t *p = vgrad(0, fy, {0, 0, 0}, {0, 0, 0}, 0.45, 0.0);
   cairo_set_source(cr, p); cairo_rectangle(cr, 0, 0, w, fy); cairo_fill(cr); cairo_pattern_destroy(p);
-  // floor boards in perspective towards the wall
-  p = vgrad(fy, h, hex(0x5a3e2a), hex(0x2a1a10));
+  // floor boards in perspective towards the wall, each its own tone, with staggered ends
+  p = vgrad(fy, h, hex(0x6a4a30), hex(0x2e1e12));
   cairo_set_source(cr, p); cairo_rectangle(cr, 0, fy, w, h - fy); cairo_fill(cr); cairo_pattern_destroy(p);
+  for (int i = -12; i < 12; ++i) {
+    double a0 = cx + i * 90, a1 = cx + (i + 1) * 90, b0 = cx + i * 220, b1 = cx + (i + 1) * 220;
+    cairo_move_to(cr, a0, fy); cairo_line_to(cr, a1, fy); cairo_line_to(cr, b1, h); cairo_line_to(cr, b0, h); cairo_close_path(cr);
+    double f = r.range(0.0, 1.0);
+    setc(cr, f < 0.5 ? hex(0x000000) : hex(0xf0c890), f < 0.5 ? 0.18 * (0.5 - f) * 2 : 0.1 * (f - 0.5) * 2); cairo_fill(cr);
+    for (int k = 0; k < 2; ++k) {  // where one board ends and the next begins
+      double t = r.range(0.1, 0.95), y = fy + (h - fy) * t * t;
+      double xa = a0 + (b0 - a0) * (y - fy) / (h - fy), xb = a1 + (b1 - a1) * (y - fy) / (h - fy);
+      cairo_move_to(cr, xa, y); cairo_line_to(cr, xb, y);
+      cairo_set_line_width(cr, 1.5 + 2 * t); setc(cr, hex(0x1a1008), 0.55); cairo_stroke(cr);
+    }
+  }
   for (int i = -12; i <= 12; ++i) {
     cairo_move_to(cr, cx + i * 90, fy); cairo_line_to(cr, cx + i * 220, h);
-    cairo_set_line_width(cr, 2.5); setc(cr, hex(0x1a1008), 0.6); cairo_stroke(cr);
+    cairo_set_line_width(cr, 3); setc(cr, hex(0x1a1008), 0.7); cairo_stroke(cr);
   }
+  // the corners of the room fall into shadow, so the lit middle and the objects stand out
+  cairo_pattern_t *v = cairo_pattern_create_radial(cx, cy + 60, h * 0.45, cx, cy + 60, w * 0.72);
+  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0); cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
+  cairo_set_source(cr, v); cairo_paint(cr); cairo_pattern_destroy(v);
+  // the hanging lamp's light: a cone down over the control panel, the toolbox and the flyer on
+  // the floor, and the fire's warmth on the boards in front of the hearth
+  double lx = cx - 340, ly = 210;
+  cairo_save(cr); cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+  cairo_move_to(cr, lx - 40, ly); cairo_line_to(cr, lx + 40, ly); cairo_line_to(cr, lx + 420, h); cairo_line_to(cr, lx - 520, h); cairo_close_path(cr);
+  p = vgrad(ly, h, hex(0xf2a93b), hex(0xf2a93b), 0.16, 0.04);
+  cairo_set_source(cr, p); cairo_fill(cr); cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  glowPool(cr, lx, ly + 60, 340, 1.0, hex(0xd8903a), 0.5);
+  glowPool(cr, lx - 50, cy + 440, 420, 0.3, hex(0xd8903a), 0.55);
+  glowPool(cr, cx + 530, cy + 250, 420, 0.3, hex(0xe0702a), 0.35);
   cairo_rectangle(cr, 0, fy - 14, w, 18); propFill(cr, hex(0x3a2418), 3);  // skirting board
   // the window: cut out, then a heavy wooden frame with a sill
   double wx = cx - 150, wy = 30, ww = 520, wh = 600;  // right of the control panel
@@ -725,11 +766,27 @@ static void room2(cairo_t *cr, const Job &j) {
       if (sx + 50 > cx + 680) continue;
       rrect(cr, sx, sy, 52, 44, 10); propFill(cr, shade(hex(0x7a7280), r.range(0.85, 1.15)), 2);
     }
-  rrect(cr, cx + 430, cy - 130, 200, 290, 60); setc(cr, hex(0x120a08)); cairo_fill(cr);
+  cairo_move_to(cr, cx + 450, cy - 200); cairo_curve_to(cr, cx + 470, cy - 150, cx + 590, cy - 150, cx + 610, cy - 200);
+  cairo_close_path(cr); setc(cr, hex(0x1a1214), 0.45); cairo_fill(cr);  // soot above the opening
+  rrect(cr, cx + 430, cy - 130, 200, 290, 60);
+  p = vgrad(cy - 130, cy + 160, hex(0x0c0606), hex(0x3a1a10));
+  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+  cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
+  for (int row = 0; row < 4; ++row) {  // the firebricks at the back, barely lit
+    double by = cy + 20 + row * 34;
+    cairo_move_to(cr, cx + 446, by); cairo_line_to(cr, cx + 614, by);
+    for (double bx = cx + 460 + (row % 2) * 24; bx < cx + 610; bx += 48) { cairo_move_to(cr, bx, by); cairo_line_to(cr, bx, by + 34); }
+  }
+  cairo_set_line_width(cr, 2); setc(cr, hex(0x5a2a18), 0.45); cairo_stroke(cr);
+  cairo_move_to(cr, cx + 450, cy + 150); cairo_curve_to(cr, cx + 480, cy + 110, cx + 580, cy + 110, cx + 610, cy + 150);
+  cairo_close_path(cr); setc(cr, hex(0x6a6470)); cairo_fill(cr);  // a heap of grey ash
   for (int k = 0; k < 3; ++k) {  // logs in the hearth
     cairo_save(cr); cairo_translate(cr, cx + 530, cy + 60 - k * 10); cairo_rotate(cr, (k - 1) * 0.25);
-    rrect(cr, -70, -10, 140, 20, 10); propFill(cr, hex(0x5a3a22), 2.5); cairo_restore(cr);
+    rrect(cr, -70, -10, 140, 20, 10); propFill(cr, hex(0x5a3a22), 2.5);
+    circle(cr, 70, 0, 8); fillOutline(cr, hex(0xb08050), 2);  // the sawn ends
+    cairo_restore(cr);
   }
+  for (int k = 0; k < 5; ++k) glow(cr, cx + 476 + k * 26 + r.range(-8, 8), cy + 108 + r.range(0, 12), r.range(9, 16), hex(0xff6a1f), 0.7, hex(0xffc060));  // embers
   rrect(cr, cx + 360, cy - 222, 340, 32, 6); propFill(cr, hex(0x8a5a34), 3.5);  // mantel
   // the control panel on the wall; the cable hangs from its foot at (cx - 321, cy - 27)
   rrect(cr, cx - 380, cy - 220, 200, 200, 12); propFill(cr, hex(0x5a6275), 4);
@@ -748,11 +805,16 @@ static void room2(cairo_t *cr, const Job &j) {
   cairo_move_to(cr, cx - 290, cy + 70); cairo_curve_to(cr, cx - 290, cy + 48, cx - 210, cy + 48, cx - 210, cy + 70);
   cairo_set_line_width(cr, 8); setc(cr, pal::ink); cairo_stroke_preserve(cr); cairo_set_line_width(cr, 4); setc(cr, hex(0xa0a8b4)); cairo_stroke(cr);
   rrect(cr, cx - 262, cy + 92, 24, 16, 3); propFill(cr, hex(0xa0a8b4), 2);
-  // a hanging lamp's warm light on the left wall
-  cairo_move_to(cr, 200, 0); cairo_line_to(cr, 200, 180); cairo_set_line_width(cr, 4); setc(cr, pal::ink); cairo_stroke(cr);
-  cairo_move_to(cr, 160, 230); cairo_line_to(cr, 180, 180); cairo_line_to(cr, 220, 180); cairo_line_to(cr, 240, 230); cairo_close_path(cr);
-  propFill(cr, hex(0x4a5060), 3);
-  glow(cr, 200, 240, 260, pal::amber, 0.45, hex(0xfff0c0));
+  // the hanging lamp over the control panel: chain, enamel shade and the bright bulb
+  cairo_move_to(cr, lx, 0); cairo_line_to(cr, lx, ly - 50);
+  cairo_set_line_width(cr, 7); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 3); setc(cr, hex(0x8a92a4)); cairo_stroke(cr);
+  glow(cr, lx, ly + 6, 90, pal::amber, 0.8, hex(0xfff4d0));
+  cairo_move_to(cr, lx - 70, ly); cairo_curve_to(cr, lx - 60, ly - 40, lx - 30, ly - 56, lx, ly - 56);
+  cairo_curve_to(cr, lx + 30, ly - 56, lx + 60, ly - 40, lx + 70, ly); cairo_close_path(cr);
+  propFill(cr, hex(0x2f6a5a), 4);
+  cairo_save(cr); cairo_translate(cr, lx, ly); cairo_scale(cr, 1, 0.35); circle(cr, 0, 0, 28); cairo_restore(cr);
+  setc(cr, hex(0xfff4d0)); cairo_fill(cr);
   glow(cr, cx + 530, cy + 40, 420, pal::amber, 0.12);
   finish(cr, 17, 0.06);
 }
