@@ -1022,6 +1022,110 @@ static void survivor(cairo_t *cr, double x, double y, double s, Rgb shirt, bool 
   cairo_restore(cr);
 }
 
+// The stowaway of the intro, hanging from the helicopter's skid, in the story's own style (the
+// survivors' shaded shapes, larger): a lanky zombie in a torn plum shirt and ragged trousers,
+// both hands round the skid at row `grip`, the head tipped back between the arms to grin up at
+// the passengers, one shoe lost and the legs kicking. cx is the middle of the figure.
+static void storyZombie(cairo_t *cr, double cx, double grip) {
+  Rgb skin = hex(0x8fae7c), shirt = hex(0x6a3f6e), trousers = hex(0x3a4660);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // the legs first, one dangling straight, one kicked out; a shoe on one foot only
+  auto leg = [&](double hx, double kx, double ky, double fx, double fy) {
+    cairo_move_to(cr, hx, 548); cairo_curve_to(cr, hx, 566, kx, ky - 10, kx, ky); cairo_line_to(cr, fx, fy);
+  };
+  leg(cx - 20, cx - 34, 574, cx - 56, 588);
+  leg(cx + 20, cx + 24, 572, cx + 22, 592);
+  cairo_set_line_width(cr, 30); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 23); setc(cr, trousers); cairo_stroke(cr);
+  for (int k = 0; k < 3; ++k) {  // ragged trouser ends
+    cairo_move_to(cr, cx + 10 + k * 7, 582); cairo_line_to(cr, cx + 13 + k * 7, 590);
+    cairo_move_to(cr, cx - 50 + k * 6, 574 + k * 3); cairo_line_to(cr, cx - 54 + k * 6, 582 + k * 3);
+  }
+  cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.7); cairo_stroke(cr);
+  cairo_save(cr); cairo_translate(cr, cx - 62, 590); cairo_rotate(cr, 0.5);  // the bare foot
+  cairo_save(cr); cairo_scale(cr, 1.4, 0.8); circle(cr, 0, 0, 8); cairo_restore(cr);
+  propFill(cr, skin, 2.5); cairo_restore(cr);
+  rrect(cr, cx + 10, 588, 32, 11, 5); propFill(cr, hex(0x4a2e1e), 2.5);  // the last shoe
+  // the arms up to the skid: torn sleeves on the upper arm, bony forearms
+  for (int side = -1; side <= 1; side += 2) {
+    double sx = cx + side * 42, ex = cx + side * 70, ey = 418, hx = cx + side * 62;
+    cairo_move_to(cr, sx, 476); cairo_curve_to(cr, sx + side * 18, 456, ex, 440, ex, ey);
+    cairo_curve_to(cr, ex, 396, hx + side * 4, 374, hx, grip + 4);
+    cairo_set_line_width(cr, 27); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 20); setc(cr, skin); cairo_stroke(cr);
+    cairo_move_to(cr, ex - side * 4, 412); cairo_curve_to(cr, ex - side * 2, 400, hx + side * 2, 380, hx - side * 3, grip + 10);
+    cairo_set_line_width(cr, 4); setc(cr, shade(skin, 1.5), 0.5); cairo_stroke(cr);
+    // the sleeve, torn at the elbow
+    cairo_move_to(cr, sx - side * 16, 482); cairo_curve_to(cr, sx + side * 6, 452, ex - side * 16, 444, ex - side * 14, 428);
+    cairo_line_to(cr, ex - side * 4, 436); cairo_line_to(cr, ex + side * 2, 426); cairo_line_to(cr, ex + side * 14, 434);
+    cairo_curve_to(cr, ex + side * 10, 456, sx + side * 22, 470, sx + side * 16, 490); cairo_close_path(cr);
+    propFill(cr, shirt, 3.5);
+    // the hand round the skid: knuckles below it, fingers curled over its top
+    cairo_save(cr); cairo_translate(cr, hx, grip); cairo_scale(cr, 1.15, 1); circle(cr, 0, 0, 17); cairo_restore(cr);
+    propFill(cr, skin, 3.5);
+    for (int f = 0; f < 3; ++f) {
+      cairo_move_to(cr, hx - 10 + f * 10, grip - 12); cairo_line_to(cr, hx - 10 + f * 10, grip - 2);
+    }
+    cairo_set_line_width(cr, 2.5); setc(cr, pal::ink, 0.8); cairo_stroke(cr);
+  }
+  // the torso in its torn shirt, with a rip showing a rib or two
+  cairo_move_to(cr, cx - 48, 472);
+  cairo_curve_to(cr, cx - 20, 462, cx + 20, 462, cx + 48, 472);
+  cairo_line_to(cr, cx + 42, 552); cairo_line_to(cr, cx + 26, 540); cairo_line_to(cr, cx + 12, 558);
+  cairo_line_to(cr, cx - 6, 542); cairo_line_to(cr, cx - 24, 558); cairo_line_to(cr, cx - 42, 544);
+  cairo_close_path(cr);
+  propFill(cr, shirt, 3.5);
+  cairo_move_to(cr, cx + 6, 500); cairo_line_to(cr, cx + 26, 494); cairo_line_to(cr, cx + 30, 522); cairo_line_to(cr, cx + 10, 528);
+  cairo_close_path(cr); propFill(cr, shade(skin, 0.8), 2.5);
+  for (int k = 0; k < 2; ++k) {
+    cairo_move_to(cr, cx + 12, 506 + k * 10); cairo_curve_to(cr, cx + 18, 503 + k * 10, cx + 22, 503 + k * 10, cx + 27, 505 + k * 10);
+  }
+  cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.7); cairo_stroke(cr);
+  rrect(cr, cx - 14, 478, 8, 8, 2); setc(cr, pal::bone, 0.8); cairo_fill(cr);  // a lone button
+  // the head, tipped back between the shoulders, grinning up at the cabin
+  double hy = 428;
+  cairo_save(cr); cairo_translate(cr, cx, hy); cairo_rotate(cr, -0.12);
+  cairo_move_to(cr, -30, 8); cairo_curve_to(cr, -38, -30, -20, -50, 4, -50);  // the skull, a little lopsided
+  cairo_curve_to(cr, 30, -50, 40, -24, 34, 4);
+  cairo_curve_to(cr, 30, 34, 14, 46, -2, 46);
+  cairo_curve_to(cr, -20, 46, -28, 30, -30, 8); cairo_close_path(cr);
+  propFill(cr, skin, 3.5);
+  circle(cr, -33, 2, 9); propFill(cr, shade(skin, 0.9), 3);  // a flappy ear
+  // wild hair sticking up
+  cairo_move_to(cr, -26, -36);
+  const double tufts[][2] = {{-30, -60}, {-16, -46}, {-10, -70}, {0, -50}, {10, -72}, {14, -50}, {28, -62}, {24, -40}};
+  for (auto &t : tufts) cairo_line_to(cr, t[0], t[1]);
+  cairo_curve_to(cr, 10, -46, -10, -46, -26, -36); cairo_close_path(cr);
+  propFill(cr, hex(0x3a2a2e), 3);
+  // eyes: one wide and staring, one drooping in a dark socket
+  circle(cr, -11, -14, 9); setc(cr, shade(skin, 0.6)); cairo_fill(cr);
+  circle(cr, 14, -16, 12); propFill(cr, pal::bone, 3);
+  circle(cr, 16, -20, 4.5); setc(cr, pal::ink); cairo_fill(cr);
+  circle(cr, 17.5, -21.5, 1.5); setc(cr, {1, 1, 1}); cairo_fill(cr);
+  cairo_arc(cr, -11, -12, 7, 0, M_PI); cairo_close_path(cr); propFill(cr, pal::bone, 2.5);
+  circle(cr, -10, -9, 2.8); setc(cr, pal::ink); cairo_fill(cr);
+  cairo_move_to(cr, -19, -15); cairo_line_to(cr, -3, -15); cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);  // the lid
+  // the grin with two crooked teeth, and a stitched scar over the brow
+  cairo_move_to(cr, -16, 14); cairo_curve_to(cr, -6, 30, 14, 30, 24, 10);
+  cairo_curve_to(cr, 12, 18, -4, 18, -16, 14); cairo_close_path(cr);
+  propFill(cr, hex(0x3a1420), 2.5);
+  cairo_rectangle(cr, -6, 16, 6, 6); cairo_rectangle(cr, 8, 16, 6, 7); setc(cr, pal::bone); cairo_fill(cr);
+  cairo_move_to(cr, -20, -34); cairo_line_to(cr, 4, -28);
+  for (int i = 0; i < 4; ++i) { cairo_move_to(cr, -17 + i * 6, -36 + i * 1.5); cairo_line_to(cr, -15 + i * 6, -26 + i * 1.5); }
+  cairo_set_line_width(cr, 1.8); setc(cr, shade(skin, 0.4)); cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// The stowaway's picture: the game draws it so that its row 345 meets the skid once it has
+// climbed up, the helicopter in front of the rows above. Hands round the skid at the top, the
+// body dangling below.
+static void climbingzombie(cairo_t *cr, const Job &j) {
+  storyZombie(cr, j.w / 2.0, 342);
+  finish(cr, 23, 0.05);
+}
+REGISTER("climbingzombie", climbingzombie);
+
 // The helicopter facing right, centred on (0, 0), about 860 x 440: olive hull with the yellow
 // band (the panel found in the wreck matches it), a bubble cockpit with Rusty and the hero.
 void storyHelicopter(cairo_t *cr, bool rotorBlur) {

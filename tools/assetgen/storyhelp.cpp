@@ -1,4 +1,4 @@
-// The shop help's call-outs, the zombie of the story intro and the sea of the outro.
+// The shop help's call-outs and the sea of the outro (the intro's zombie is in rooms.cpp).
 //
 // The shop help (popup 112) has no frame: its texts lie straight on the dimmed shop, and its
 // four pictures point at what the texts speak of. Each picture is mostly transparent: a dark
@@ -125,56 +125,6 @@ void shophelp(cairo_t *cr, const Job &j) {
   }
 }
 REGISTER("shophelp", shophelp);
-
-// The stowaway of the intro hangs from the helicopter's skid: the game draws it so that its
-// picture's row 345 meets the skid once it has climbed up, the helicopter in front of the
-// rows above. Hands up at the top, the body dangling below.
-void climbingzombie(cairo_t *cr, const Job &j) {
-  double cx = j.w / 2.0;
-  Rgb skin = hex(0x9cc47a), shirt = hex(0x7b4b2a), trousers = hex(0x3b4a6a);
-  // arms from the shoulders up to the skid
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, cx + side * 44, 470);
-    cairo_curve_to(cr, cx + side * 70, 430, cx + side * 74, 390, cx + side * 66, 352);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 34);
-    setc(cr, pal::ink);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 27);
-    setc(cr, skin);
-    cairo_stroke(cr);
-    circle(cr, cx + side * 66, 342, 17);  // a fist round the skid
-    fillGradOutline(cr, 325, 360, shade(skin, 1.1), shade(skin, 0.85), 3.5);
-  }
-  // legs dangling, one kicking
-  cairo_move_to(cr, cx - 22, 548); cairo_curve_to(cr, cx - 30, 570, cx - 40, 585, cx - 52, 594);
-  cairo_move_to(cr, cx + 22, 548); cairo_curve_to(cr, cx + 26, 570, cx + 30, 584, cx + 28, 596);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 30);
-  setc(cr, pal::ink);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 23);
-  setc(cr, trousers);
-  cairo_stroke(cr);
-  // torn shirt
-  cairo_move_to(cr, cx - 50, 470);
-  cairo_line_to(cr, cx + 50, 470);
-  cairo_line_to(cr, cx + 44, 552);
-  cairo_line_to(cr, cx + 24, 540);
-  cairo_line_to(cr, cx + 8, 556);
-  cairo_line_to(cr, cx - 12, 542);
-  cairo_line_to(cr, cx - 30, 556);
-  cairo_line_to(cr, cx - 44, 544);
-  cairo_close_path(cr);
-  fillGradOutline(cr, 470, 556, shade(shirt, 1.15), shade(shirt, 0.8), 3.5);
-  // the head and shoulders between the arms
-  cairo_save(cr);
-  cairo_translate(cr, cx, 420);
-  cairo_scale(cr, 1.4, 1.4);
-  iconZombieHead(cr, 1);
-  cairo_restore(cr);
-}
-REGISTER("climbingzombie", climbingzombie);
 
 // The outro's dawn at sea. The game sails the ship along y 434 with its keel near y 546, so
 // the horizon lies at y 500: the island fades behind to the left, the sun rises ahead.
