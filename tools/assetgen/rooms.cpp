@@ -684,6 +684,14 @@ void wreckScene(cairo_t *cr, double w, double h) {
   lightPool(cr, cx - 140, -80, 900, hex(0x3a3a78), 0.35);
 }
 
+// Room 1's background: the night jungle and the wreck, all painted here, so that a change to
+// the scene redraws the picture.
+static void wreckbg(cairo_t *cr, const Job &j) {
+  wreckScene(cr, j.w, j.h);
+  textureNoise(cairo_get_target(cr), 0.05, 90, 41);  // as on the other backgrounds
+}
+REGISTER("wreckbg", wreckbg);
+
 // ---- room 2: the cable car station ----
 
 // A pool of light (screen mode) squashed to `flat` of its height, as it falls on a floor.
