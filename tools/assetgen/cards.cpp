@@ -357,8 +357,11 @@ static void specialcard(cairo_t *cr, const Job &j) {
   else if (n == "randomextra") icon(cr, iconQuestion, 68, 92, 0.85);
   else if (n == "doublesuns") { iconSun(cr, 54, 80, 20); iconSun(cr, 82, 104, 20); }
   else icon(cr, iconCardStack, 68, 92, 0.9);
-  labelBand(cr, hex(0x5e1510));
-  skullShape(cr, 68, 170, 18, pal::bone);
+  // Low on the card: in the shop the price button covers the card from y 170 down, and only
+  // the band's clean top edge should show above it.
+  rrect(cr, 14, 168, 108, 20, 8);
+  fillOutline(cr, hex(0x5e1510), 2.5);
+  skullShape(cr, 68, 178, 14, pal::bone);
 }
 REGISTER("specialcard", specialcard);
 

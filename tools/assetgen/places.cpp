@@ -75,11 +75,27 @@ static void shopheader(cairo_t *cr, const Job &j) {
 }
 REGISTER("shopheader", shopheader);
 
+// The two boxes at the bottom corners. The left one holds the player's three extra cards at
+// x 111, 255 and 399 (cards 136 wide, their centres 45 below the box's top edge): a card-shaped
+// well for each shows where bought cards go while it is empty. The right one holds the fan of
+// wildcards in a slot.
 static void socket(cairo_t *cr, const Job &j) {
   rrect(cr, 4, 30, j.w - 8, j.h, 30);
   fillGradOutline(cr, 30, j.h, hex(0x8a5a34), hex(0x5a3a22), 4);
   plankTexture(cr, 4, 30, j.w - 8, j.h - 30, 12);
-  rrect(cr, 20, 50, j.w - 40, 40, 14); fillOutline(cr, hex(0x2a1a10), 3);
+  if (j.stem != "socketleft") {
+    rrect(cr, 20, 50, j.w - 40, 40, 14); fillOutline(cr, hex(0x2a1a10), 3);
+    return;
+  }
+  for (double x : {111.0, 255.0, 399.0}) {
+    rrect(cr, x - 64, 48, 128, j.h + 20, 12);
+    cairo_pattern_t *p = vgrad(48, j.h, hex(0x24160c), hex(0x3a2616));
+    cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+    rrect(cr, x - 58, 54, 116, j.h, 9);
+    cairo_set_line_width(cr, 2); setc(cr, pal::amber, 0.35); cairo_stroke(cr);
+    starPath(cr, x, 108, 16, 0.45, 5); setc(cr, pal::amber, 0.25); cairo_fill(cr);
+  }
 }
 REGISTER("socket", socket);
 
