@@ -16,6 +16,7 @@
 
 namespace {
 const int POPUP_OPEN = 16;  // popupanim of a fully open popup
+const float ALBUM_TITLE_ABOVE = 420;  // the title on the big frame's plate, as other popups
 
 int rowbuttongroup(RowState s) {
   switch (s) {
@@ -45,7 +46,7 @@ void payrowreward(int k, float y) {
     spawneffect(cx + 530, y, EFFECT_GLOWSPARK, 0.16f * rnd(-75, 75), 0.16f * rnd(-75, 75));
 }
 
-void drawrow(int k) {
+void drawrow(int k, bool helpshown) {
   int p = mapplayer();
   float cx = float(halfwidth), y = albumrowy(k);
   for (int i = 0; i < 4; i++) drawimgframe(stickerarrowimage, cx + (i - 1.5f) * 205 - 80, y, i, 4);
@@ -53,8 +54,9 @@ void drawrow(int k) {
     int n = stickerat(k, c);
     float x = albumstickerx(c);
     drawsticker(n, x, y);
-    if (popupanim == POPUP_OPEN &&
-        albumstep(player_sticker[p][n], rnd(1, STICKER_FLYCHANCE) == 1))
+    // New stickers wait while the help covers the album, so the player sees them arrive.
+    bool start = rnd(1, STICKER_FLYCHANCE) == 1 && !helpshown;
+    if (popupanim == POPUP_OPEN && albumstep(player_sticker[p][n], start))
       spawneffect(cx - 400, -100, EFFECT_STICKERTOALBUM + n, x, y);
   }
   RowState s = rowstate(player_sticker[p], player_stickerpage[p], k);
@@ -70,6 +72,14 @@ void closealbum() {
   closepopup();
   if (mapplayer() > 0) saveplayer(mapplayer());
 }
+
+// The map's checklist paper hangs in the corner the album covers, undimmed: while the album
+// is open it is drawn up out of sight, a little faster than the map lowers it again, and it
+// comes back down once the album has closed.
+void tuckchecklist() {
+  const float away = -600, pull = 0.25f;
+  papery += (away - papery) * pull;
+}
 }  // namespace
 
 void openstickerhelp() {
@@ -83,13 +93,16 @@ void showalbum() {
   float cx = float(halfwidth), cy = float(halfheight);
   // While the help covers the album only the help's own button reacts.
   if (stickerhelpfade > 0) activegroup = 3;
+  // The help that opens by itself on the first visit counts from the album's first open frame.
+  bool helpshown = stickerhelpfade > 0 || player_stickerhelp[p] == 0;
+  tuckchecklist();
   drawimg(popupbigimage, cx, cy);
-  for (int k = 1; k <= STICKER_ROWS; k++) drawrow(k);
+  drawtext(gametext(15, 1), cx, cy - ALBUM_TITLE_ABOVE, 3, 9);
+  for (int k = 1; k <= STICKER_ROWS; k++) drawrow(k, helpshown);
   for (int i = 0; i < 4; i++) drawimgframe(stickertilerimage, cx + (i - 1.5f) * 242, cy + 310, i, 4);
 
-  bool helpshown = stickerhelpfade > 0;
   if (button(cx - 200, cy + 390, 3, 2, gametext(15, 2)) == 3 ||
-      (key_escape == 1 && !helpshown))
+      (key_escape == 1 && stickerhelpfade == 0))
     closealbum();
   if (popupanim == POPUP_OPEN && player_stickerhelp[p] == 0) {
     player_stickerhelp[p] = 1;

@@ -35,5 +35,6 @@ void resetstickerhelp() { stickerhelpstate = stickerhelpfade = 0; }
 
 void countnewstickers() { newstickers = countnew(player_sticker[mapplayer()]); }
 
-float albumrowy(int k) { return float(175 * k + 25); }
+// The rows keep clear of the frame's title plate above and of the ribbon under the last row.
+float albumrowy(int k) { return float(ALBUM_ROWSTEP * k + ALBUM_ROW0); }
 float albumstickerx(int c) { return float(halfwidth - 630 + 160 * c); }

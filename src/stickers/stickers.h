@@ -12,7 +12,9 @@ enum {
   EFFECT_GLOWSPARK = 51,       // a falling glow spark
   EFFECT_STICKERTOALBUM = 42400,  // + sticker number: a sticker flying into the album
   ALBUM_ROWSPARKS = 10,
-  STICKERHELP_FADE = 10        // frames of the help overlay's fade in or out
+  STICKERHELP_FADE = 10,       // frames of the help overlay's fade in or out
+  ALBUM_ROW0 = 85,             // row k's centre is at y = ALBUM_ROW0 + ALBUM_ROWSTEP * k
+  ALBUM_ROWSTEP = 160
 };
 
 extern int stickerflying;        // 1 while a sticker award runs over the level

@@ -166,3 +166,30 @@ TEST_F(Album, TheHelpOpensByItselfOncePerProfile) {
   EXPECT_EQ(stickerhelpstate, 1);
   EXPECT_EQ(player_stickerhelp[2], 1);
 }
+
+TEST_F(Album, NewStickersWaitUnderTheHelpAndTheChecklistMakesRoomForTheAlbum) {
+  int states[21] = {};
+  for (int n = 1; n <= STICKERS; n++) states[n] = STICKER_NEW;
+  mapwithstickers(states, 0);
+  harness_frames(150);
+  ASSERT_FALSE(drawsof("paper.png").empty());
+  const float shown = drawsof("paper.png").back().y;
+  EXPECT_GT(shown, 0.f) << "the checklist hangs on the map";
+
+  openalbum();
+  ASSERT_EQ(stickerhelpstate, 1);
+  harness_frames(300);
+  EXPECT_EQ(countnew(player_sticker[1]), STICKERS) << "the help covers the album: nothing flies yet";
+  // The checklist's paper (450 pixels high) is out of sight above the album.
+  ASSERT_FALSE(drawsof("paper.png").empty());
+  EXPECT_LT(drawsof("paper.png").back().y, -225.f);
+
+  ASSERT_TRUE(clickbutton(gametext(15, 6)));
+  harness_until([] { return player_sticker[1][3] >= STICKER_FLYING; }, 400);
+  EXPECT_GE(player_sticker[1][3], STICKER_FLYING);
+
+  ASSERT_TRUE(clickbutton(gametext(15, 2)));
+  harness_until(albumclosed, 40);
+  harness_frames(100);
+  EXPECT_NEAR(drawsof("paper.png").back().y, shown, 2.f) << "back in its place on the map";
+}

@@ -44,30 +44,47 @@ static void pip(cairo_t *cr, int suit, double x, double y, double size, bool fli
   cairo_restore(cr);
 }
 
+// The corner index is what a player reads in a fanned or overlapped pile, also at the
+// window's 62 % scale: large, and thickened by a stroke in its own colour.
+// On a court card the lower index lies over the portrait's frame, on a tab of the card's cream.
 static void cornerIndex(cairo_t *cr, int suit, int rank) {
   Rgb c = suitColour(suit);
   std::string t = rankText(rank);
-  double size = rank == 10 ? 34 : 42;
+  double size = rank == 10 ? 40 : 50;
   for (int k = 0; k < 2; ++k) {
     cairo_save(cr);
     if (k == 1) { cairo_translate(cr, CW, CH); cairo_rotate(cr, M_PI); }
+    if (k == 1 && rank > 10) {
+      rrect(cr, 5, 8, 42, 80, 9);
+      setc(cr, hex(0xf6eedb)); cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 2); setc(cr, mix(c, pal::bone, 0.55)); cairo_stroke(cr);
+    }
     cairo_new_path(cr);
-    textPath(cr, t, size, 25, 44, 1);
+    cairo_save(cr);
+    cairo_translate(cr, 26, 0);
+    if (rank == 10) cairo_scale(cr, 0.85, 1);  // two digits in one index's width
+    textPath(cr, t, size, 0, 50, 1);
+    cairo_restore(cr);
     setc(cr, c);
-    cairo_fill(cr);
-    pip(cr, suit, 25, 63, 24, false);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    pip(cr, suit, 26, 72, 25, false);
     cairo_restore(cr);
   }
 }
 
-// Classic pip layouts on a 3-column grid.
+// Classic pip layouts on a 3-column grid, centred between the two corner indices; the nine
+// and ten draw smaller pips in narrower columns to keep clear of them.
 static void pips(cairo_t *cr, int suit, int rank) {
-  const double L = 50, M = 68, R = 86;
-  const double T = 48, B = 152;
+  bool dense = rank >= 9;
+  const double L = dense ? 54 : 51, M = 68, R = dense ? 82 : 85;
+  const double T = 56, B = 144;
   auto Y = [&](double f) { return T + (B - T) * f; };
   struct P { double x, y; };
   auto place = [&](std::initializer_list<P> ps) {
-    for (auto &p : ps) pip(cr, suit, p.x + 6, p.y, rank >= 9 ? 22 : 26, p.y > 100);
+    for (auto &p : ps) pip(cr, suit, p.x, p.y, dense ? 20 : 23, p.y > 100);
   };
   switch (rank) {
     case 2: place({{M, Y(0)}, {M, Y(1)}}); break;
@@ -153,43 +170,68 @@ static void cardface(cairo_t *cr, const Job &j) {
   cardUnits(cr, j);
   int suit = j.stem[0] - 'a' + 1, rank = j.num;
   cardBody(cr, hex(0xfbf6e8), hex(0xeadfc4), mix(suitColour(suit), pal::bone, 0.55));
-  cornerIndex(cr, suit, rank);
+  if (rank <= 10) cornerIndex(cr, suit, rank);
   if (rank == 1) {
-    circle(cr, 74, 104, 40);
+    circle(cr, 68, 100, 37);
     setc(cr, mix(suitColour(suit), pal::bone, 0.85)); cairo_fill(cr);
-    starPath(cr, 74, 104, 44, 0.86, 16);
+    starPath(cr, 68, 100, 41, 0.86, 16);
     cairo_set_line_width(cr, 1.5); setc(cr, mix(suitColour(suit), pal::bone, 0.5)); cairo_stroke(cr);
-    pip(cr, suit, 74, 104, 58, false);
+    pip(cr, suit, 68, 100, 56, false);
   } else if (rank <= 10) {
     pips(cr, suit, rank);
   } else {
     portrait(cr, suit, rank);
+    cornerIndex(cr, suit, rank);
   }
 }
 REGISTER("cardface", cardface);
 
+// The back: a bone rim round a patterned field, so that the edges of a stacked talon show as
+// light lines between the cards even at the window's size, and a bright lattice that keeps the
+// field from reading as one dark block.
 static void cardback(cairo_t *cr, const Job &j) {
   cardUnits(cr, j);
-  Rgb tints[4] = {pal::night, pal::teal, hex(0x4a1f3b), pal::slate};
+  Rgb tints[4] = {hex(0x3a4a8c), hex(0x2f7a6e), hex(0x7a3564), hex(0x4c5470)};
   Rgb base = tints[(j.num - 1) & 3];
-  cardBody(cr, shade(base, 1.15), shade(base, 0.8), pal::amber);
+  Rgb light = mix(base, pal::bone, 0.45);
+  // The talon lays its backs 2 pixels apart and only that strip of each shows: a thin outline
+  // right at the edge leaves cream in it, so the pile reads as stacked cards.
+  rrect(cr, 0.6, 0.6, CW - 1.2, CH - 1.2, CR + 1.4);
+  fillGradOutline(cr, 0, CH, hex(0xfbf4e0), hex(0xe2d4b0), 1.2);
+  // the field
+  rrect(cr, 10, 10, CW - 20, CH - 20, 7);
+  fillGradOutline(cr, 10, CH - 10, shade(base, 1.25), shade(base, 0.85), 2);
   cairo_save(cr);
-  rrect(cr, 12, 12, CW - 24, CH - 24, 6);
+  rrect(cr, 11, 11, CW - 22, CH - 22, 6);
   cairo_clip(cr);
-  // diamond lattice
-  cairo_set_line_width(cr, 1.5);
-  setc(cr, pal::amber, 0.25);
+  // diamonds in two tones, a dot where the lines cross
+  const double step = 17;
+  for (int row = -1; row < 14; ++row)
+    for (int col = -1; col < 10; ++col) {
+      double x = 68 + (col - 4) * step + ((row & 1) ? step / 2 : 0), y = 100 + (row - 6) * step;
+      if (((row + col) & 1) != 0) continue;
+      cairo_move_to(cr, x, y - step * 0.42); cairo_line_to(cr, x + step * 0.42, y);
+      cairo_line_to(cr, x, y + step * 0.42); cairo_line_to(cr, x - step * 0.42, y);
+      cairo_close_path(cr);
+    }
+  setc(cr, light, 0.35); cairo_fill(cr);
+  cairo_set_line_width(cr, 1.6);
+  setc(cr, light, 0.7);
   for (int i = -20; i < 30; ++i) {
-    cairo_move_to(cr, i * 14, 0); cairo_line_to(cr, i * 14 + 200, 200);
-    cairo_move_to(cr, i * 14, 0); cairo_line_to(cr, i * 14 - 200, 200);
+    cairo_move_to(cr, i * step, 0); cairo_line_to(cr, i * step + 200, 200);
+    cairo_move_to(cr, i * step, 0); cairo_line_to(cr, i * step - 200, 200);
   }
   cairo_stroke(cr);
-  glow(cr, 68, 100, 60, base, 0.9, shade(base, 1.3));
   cairo_restore(cr);
-  // emblem: a moon with a little bat
-  circle(cr, 68, 100, 30); fillOutline(cr, pal::bone, 2.5);
-  circle(cr, 80, 92, 24); setc(cr, shade(base, 1.1)); cairo_fill(cr);
-  starPath(cr, 58, 104, 8, 0.45, 5); fillOutline(cr, pal::amber, 1.5);
+  // an amber line just inside the rim
+  rrect(cr, 15, 15, CW - 30, CH - 30, 5);
+  cairo_set_line_width(cr, 2); setc(cr, pal::amber, 0.9); cairo_stroke(cr);
+  // emblem: a moon with a little star on a dark medallion ringed in bone
+  circle(cr, 68, 100, 36); fillOutline(cr, shade(base, 0.55), 2.5);
+  circle(cr, 68, 100, 31); cairo_set_line_width(cr, 3); setc(cr, pal::bone); cairo_stroke(cr);
+  circle(cr, 68, 100, 24); fillOutline(cr, pal::bone, 2);
+  circle(cr, 78, 93, 19); setc(cr, shade(base, 0.55)); cairo_fill(cr);
+  starPath(cr, 60, 106, 7, 0.45, 5); fillOutline(cr, pal::amber, 1.5);
 }
 REGISTER("cardback", cardback);
 
@@ -315,8 +357,11 @@ static void specialcard(cairo_t *cr, const Job &j) {
   else if (n == "randomextra") icon(cr, iconQuestion, 68, 92, 0.85);
   else if (n == "doublesuns") { iconSun(cr, 54, 80, 20); iconSun(cr, 82, 104, 20); }
   else icon(cr, iconCardStack, 68, 92, 0.9);
-  labelBand(cr, hex(0x5e1510));
-  skullShape(cr, 68, 170, 18, pal::bone);
+  // Low on the card: in the shop the price button covers the card from y 170 down, and only
+  // the band's clean top edge should show above it.
+  rrect(cr, 14, 168, 108, 20, 8);
+  fillOutline(cr, hex(0x5e1510), 2.5);
+  skullShape(cr, 68, 178, 14, pal::bone);
 }
 REGISTER("specialcard", specialcard);
 

@@ -75,11 +75,27 @@ static void shopheader(cairo_t *cr, const Job &j) {
 }
 REGISTER("shopheader", shopheader);
 
+// The two boxes at the bottom corners. The left one holds the player's three extra cards at
+// x 111, 255 and 399 (cards 136 wide, their centres 45 below the box's top edge): a card-shaped
+// well for each shows where bought cards go while it is empty. The right one holds the fan of
+// wildcards in a slot.
 static void socket(cairo_t *cr, const Job &j) {
   rrect(cr, 4, 30, j.w - 8, j.h, 30);
   fillGradOutline(cr, 30, j.h, hex(0x8a5a34), hex(0x5a3a22), 4);
   plankTexture(cr, 4, 30, j.w - 8, j.h - 30, 12);
-  rrect(cr, 20, 50, j.w - 40, 40, 14); fillOutline(cr, hex(0x2a1a10), 3);
+  if (j.stem != "socketleft") {
+    rrect(cr, 20, 50, j.w - 40, 40, 14); fillOutline(cr, hex(0x2a1a10), 3);
+    return;
+  }
+  for (double x : {111.0, 255.0, 399.0}) {
+    rrect(cr, x - 64, 48, 128, j.h + 20, 12);
+    cairo_pattern_t *p = vgrad(48, j.h, hex(0x24160c), hex(0x3a2616));
+    cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+    cairo_set_line_width(cr, 3); setc(cr, pal::ink); cairo_stroke(cr);
+    rrect(cr, x - 58, 54, 116, j.h, 9);
+    cairo_set_line_width(cr, 2); setc(cr, pal::amber, 0.35); cairo_stroke(cr);
+    starPath(cr, x, 108, 16, 0.45, 5); setc(cr, pal::amber, 0.25); cairo_fill(cr);
+  }
 }
 REGISTER("socket", socket);
 
@@ -109,26 +125,69 @@ static void sticker(cairo_t *cr, const Job &j) {
 }
 REGISTER("sticker", sticker);
 
-static void ribbon(cairo_t *cr, const Job &j) {
-  bool arrow = j.stem == "arrow";
-  double w = j.w, h = j.h;
-  cairo_move_to(cr, 4, 8); cairo_line_to(cr, arrow ? w - 40 : w - 4, 8);
-  if (arrow) { cairo_line_to(cr, w - 4, h / 2); }
-  cairo_line_to(cr, arrow ? w - 40 : w - 4, h - 8); cairo_line_to(cr, 4, h - 8);
-  if (arrow) cairo_line_to(cr, 24, h / 2);
+// The arrow strip carries a row of stickers towards its reward; the tiler is the ribbon under
+// the last row. Both are drawn whole and cut into their four cells by the game.
+static void arrowBand(cairo_t *cr, double w, double h, double x0) {
+  cairo_move_to(cr, x0 + 4, 8); cairo_line_to(cr, w - 40, 8); cairo_line_to(cr, w - 4, h / 2);
+  cairo_line_to(cr, w - 40, h - 8); cairo_line_to(cr, x0 + 4, h - 8); cairo_line_to(cr, x0 + 24, h / 2);
   cairo_close_path(cr);
-  fillGradOutline(cr, 0, h, arrow ? hex(0x9a6aff) : hex(0xf6b54a), arrow ? hex(0x4a2a80) : hex(0xc0661e), 3);
-  cairo_move_to(cr, 10, 14); cairo_line_to(cr, w - 44, 14);
+  fillGradOutline(cr, 0, h, hex(0x9a6aff), hex(0x4a2a80), 3);
+  cairo_move_to(cr, x0 + 14, 14); cairo_line_to(cr, w - 44, 14);
   cairo_set_line_width(cr, 2); setc(cr, {1, 1, 1}, 0.3); cairo_stroke(cr);
+}
+
+static void ribbon(cairo_t *cr, const Job &j) {
+  double w = j.w, h = j.h;
+  if (j.stem == "arrow") { arrowBand(cr, w, h, 0); return; }
+  // a ribbon with notched ends, a stitched seam and small stars along it
+  cairo_move_to(cr, 4, 6); cairo_line_to(cr, w - 4, 6); cairo_line_to(cr, w - 22, h / 2);
+  cairo_line_to(cr, w - 4, h - 6); cairo_line_to(cr, 4, h - 6); cairo_line_to(cr, 22, h / 2);
+  cairo_close_path(cr);
+  fillGradOutline(cr, 6, h - 6, hex(0xf6b54a), hex(0xb85a1a), 3);
+  double dash[2] = {7, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 1.6);
+  setc(cr, hex(0xfff0c8), 0.8);
+  for (double y : {13.0, h - 13}) { cairo_move_to(cr, 34, y); cairo_line_to(cr, w - 34, y); }
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (int i = 0; i < 9; ++i) {
+    starPath(cr, 60 + (w - 120) * i / 8.0, h / 2, 8, 0.45, 5);
+    fillOutline(cr, hex(0xfff0b0), 1.5, hex(0x7a3a10));
+  }
 }
 REGISTER("ribbon", ribbon);
 
+// The help's picture, drawn at the screen's centre: the game writes the title, the two texts
+// and the example row of stickers with its reward button on it, so the picture only lays out
+// an album page for them: the example row's arrow band under the stickers, a pointer from
+// the second text to the reward, and a few stickers in the corners where no text goes.
 static void albumhelp(cairo_t *cr, const Job &j) {
   rrect(cr, 10, 10, j.w - 20, j.h - 20, 40);
   fillGradOutline(cr, 0, j.h, hex(0x3a4068), hex(0x1e2240), 4);
+  // the page behind the example row: stickers at x 230 + 160 i, y 510, the button at 1150
+  rrect(cr, 120, 420, 1160, 180, 26);
+  fillGradOutline(cr, 420, 600, hex(0x4a5282), hex(0x2e3460), 3);
+  cairo_save(cr); cairo_translate(cr, 210, 483); arrowBand(cr, 820, 54, 0); cairo_restore(cr);
   for (int i = 0; i < 5; ++i) {
-    Job s = j; s.w = s.h = 140; s.num2 = 1 + i % 4; s.num = 1 + i;
-    cairo_save(cr); cairo_translate(cr, 200 + i * 200, 480); sticker(cr, s); cairo_restore(cr);
+    circle(cr, 230 + 160 * i, 510, 60);
+    setc(cr, pal::ink, 0.35); cairo_fill(cr);
+  }
+  // a chalk arrow from the second text up to the reward button
+  cairo_move_to(cr, 820, 720);
+  cairo_curve_to(cr, 960, 730, 1100, 690, 1140, 590);
+  cairo_set_line_width(cr, 8); setc(cr, pal::ink, 0.8); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4.5); setc(cr, pal::amber); cairo_stroke(cr);
+  cairo_move_to(cr, 1118, 604); cairo_line_to(cr, 1144, 568); cairo_line_to(cr, 1160, 612);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::amber, 3);
+  // corner stickers, tilted as if just pressed on
+  const struct { double x, y, rot; int row, col; } corner[4] = {
+      {115, 115, -0.25, 1, 2}, {1285, 120, 0.2, 3, 1}, {120, 880, 0.15, 2, 1}, {1280, 875, -0.2, 4, 5}};
+  for (auto &c : corner) {
+    Job s = j; s.w = s.h = 140; s.num2 = c.row; s.num = c.col;
+    cairo_save(cr); cairo_translate(cr, c.x, c.y); cairo_rotate(cr, c.rot); cairo_scale(cr, 0.75, 0.75);
+    cairo_translate(cr, -70, -70); sticker(cr, s); cairo_restore(cr);
   }
 }
 REGISTER("albumhelp", albumhelp);
