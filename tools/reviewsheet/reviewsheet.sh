@@ -47,7 +47,7 @@ shots=(
   "nameentry|640|bench/nameentry.script|-||Name entry"
   "coinplan|598|bench/intro.script|-||Coin plan choice of a new game"
   "options|640|bench/options.script|-||Options popup"
-  "intro1|800|bench/intro.script|-||Story intro, first picture"
+  "intro1|920|bench/intro.script|-||Story intro, first picture"
   "intro2|1700|bench/intro.script|-||Story intro, the zombie scene"
   "level1|1150|bench/level.script|-||Level 1 (solitaire), the board after the deal"
   "level1play|1209|levelplay.script|-||Level 1, a card on its way to the stable"
@@ -64,7 +64,7 @@ shots=(
   "episode|1000|mapplay.script|30||Episode of map point 30: the story page"
   "episode2|1250|mapplay.script|30||Episode of map point 30, its text written out"
   "maplate|950|tomap.script|96||Map of a player at point 96"
-  "album|1000|album.script|60:13||Sticker album with 13 stickers"
+  "album|1050|album.script|60:13||Sticker album with 13 stickers"
   "match3l95|880|bench/match3.script|-|--level 95|Match-three level 95 mid-play (a swap)"
   "level97|900|skip.script|-|--level 97|Level 97 (solitaire, late)"
   "level100win|1330|devskip.script|-|--level 100|Level 100 won (F3): the result screen"
@@ -106,8 +106,9 @@ shoot() {  # size name frame script profile args...
     current=1
   fi
   printf '%s\r\n' "$full" 1 200 280 "$current" 1 1 1 -1 > "$user/settings.txt"
-  convert "$(scriptfile "$script")" "$w" "$h" > "$user.script"
-  # --timedemo: the frames run without the 50 Hz wait, with the same game logic per frame.
+  # --timedemo runs the frames without the 50 Hz wait (the same game logic per frame) but
+  # ends one frame after the script's last line: an idle line keeps it going to the frame.
+  { convert "$(scriptfile "$script")" "$w" "$h"; echo "$frame idle"; } > "$user.script"
   if ! "$game" --timedemo "$user.script" --frames "$frame" --seed 1 --user "$user" "$@" \
       --screenshot "$out/shots/$name-$size.png" > "$user.log" 2>&1 ||
       [ ! -s "$out/shots/$name-$size.png" ]; then
