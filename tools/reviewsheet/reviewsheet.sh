@@ -10,8 +10,9 @@
 # (tools/reviewsheet/composesheet and reviewprofile; default: build). OUT: where the sheet goes (default: BUILD/review): OUT/sheet-1.png, sheet-2.png ...,
 # and every single shot as OUT/shots/NAME-full.png and NAME-window.png. NAMEs: retake only
 # these shots (the sheet is laid out again from all shots found in OUT/shots).
-# The two sizes are taken side by side, two game processes at a time; the whole run takes
-# some minutes (every shot boots the game and plays through its loading screen).
+# The two sizes are taken side by side, two game processes at a time. Every shot boots the
+# game and plays through its loading screen under software rendering: the whole run costs
+# about a quarter of an hour of processor time, so retake single shots by NAME while working.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -58,11 +59,9 @@ shots=(
   "match3l6|760|skip.script|-|--level 6|Match-three level 6 at its start"
   "room8|760|skip.script|-|--level 8|Room of map point 8"
   "level47|900|skip.script|-|--level 47|Level 47 (solitaire, middle of the game)"
-  "level52|900|skip.script|-|--level 52|Level 52 (solitaire)"
   "level52win|1330|devskip.script|-|--level 52|Level 52 won (F3): the result screen"
   "room48|760|skip.script|-|--level 48|Room of map point 48"
   "episode|1000|mapplay.script|30||Episode of map point 30: the story page"
-  "episode2|1250|mapplay.script|30||Episode of map point 30, its text written out"
   "maplate|950|tomap.script|96||Map of a player at point 96"
   "album|1050|album.script|60:13||Sticker album with 13 stickers"
   "match3l95|880|bench/match3.script|-|--level 95|Match-three level 95 mid-play (a swap)"
