@@ -16,14 +16,31 @@ static void mapshadow(cairo_t *cr, const Job &j) {
 }
 REGISTER("mapshadow", mapshadow);
 
+// A boot print, toes towards +x: a broad sole and a heel, dark like wet earth, with a thin
+// pale rim so that it reads on the light dirt path, the dark planks and the grass alike. The
+// limping set drags its right foot: that print is a short, narrow scuff.
 static void footstep(cairo_t *cr, const Job &j) {
   bool limp = j.stem.back() == 'b';
   bool left = j.num == 1;
   cairo_save(cr); cairo_translate(cr, j.w / 2.0, j.h / 2.0 + (left ? -1 : 1));
-  cairo_scale(cr, 1, limp && !left ? 0.6 : 1);
-  cairo_save(cr); cairo_scale(cr, 1, 0.55); circle(cr, -2, 0, 8); cairo_restore(cr);
-  setc(cr, hex(0x2a1e16), 0.8); cairo_fill(cr);
-  for (int t = 0; t < 3; ++t) { circle(cr, 8, -3 + t * 3, 1.8); cairo_fill(cr); }
+  if (limp && !left) cairo_scale(cr, 1.05, 0.62);
+  auto print = [&] {  // heel at the back, a narrow waist, the broad ball and a round toe
+    cairo_move_to(cr, -10.5, 0);
+    cairo_curve_to(cr, -10.5, -2.8, -8, -3.6, -6, -3.4);
+    cairo_curve_to(cr, -4, -3.2, -2.5, -2.4, 0, -3.2);
+    cairo_curve_to(cr, 3, -4.6, 7, -4.8, 9.5, -3);
+    cairo_curve_to(cr, 11.5, -1.4, 11.5, 1.4, 9.5, 3);
+    cairo_curve_to(cr, 7, 4.8, 3, 4.6, 0, 3.4);
+    cairo_curve_to(cr, -2.5, 2.6, -4, 3.4, -6, 3.6);
+    cairo_curve_to(cr, -8, 3.8, -10.5, 2.8, -10.5, 0);
+    cairo_close_path(cr);
+  };
+  print();
+  cairo_set_line_width(cr, 2.4); setc(cr, hex(0xf4e8c8), 0.55); cairo_stroke(cr);
+  print();
+  setc(cr, hex(0x1c130c), 0.92); cairo_fill(cr);
+  cairo_move_to(cr, -3.2, -2.4); cairo_line_to(cr, -3.2, 2.6);  // where the heel ends
+  cairo_set_line_width(cr, 0.9); setc(cr, hex(0x6a5440), 0.8); cairo_stroke(cr);
   cairo_restore(cr);
 }
 REGISTER("footstep", footstep);
