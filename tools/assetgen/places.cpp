@@ -718,7 +718,7 @@ void tuft(cairo_t *cr, double x, double y, double s, Rng &r) {
     cairo_curve_to(cr, bx, y - l * 0.5, bx + lean * 0.5, y - l * 0.85, bx + lean, y - l);
     cairo_curve_to(cr, bx + lean * 0.4 + 2 * s, y - l * 0.8, bx + 3 * s, y - l * 0.45, bx + 3 * s, y + 2);
     cairo_close_path(cr);
-    setc(cr, mix(hex(0x2e4622), hex(0x5e7e34), r.uni())); cairo_fill_preserve(cr);
+    setc(cr, mix(hex(0x4a5a2a), hex(0x8a8a48), r.uni())); cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5); setc(cr, pal::ink, 0.8); cairo_stroke(cr);
   }
 }
@@ -923,7 +923,7 @@ static void outrofg(cairo_t *cr, const Job &j) {
   };
   for (double x = 20; x < 700; x += r.range(50, 110))  // grass on the near dune's crest
     if (offPath(x, front(x))) tuft(cr, x, front(x) + 8, 1.1, r);
-  for (int i = 0; i < 30; ++i) {  // and lower down on its face, bigger towards the viewer
+  for (int i = 0; i < 20; ++i) {  // and lower down on its face, bigger towards the viewer
     double x = r.range(10, 560), y = r.range(front(x) + 60, h - 10);
     if (offPath(x, y)) tuft(cr, x, y, 0.8 + 0.9 * (y - 640) / 440, r);
   }
