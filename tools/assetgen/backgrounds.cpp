@@ -30,6 +30,10 @@ static const Region kRegions[10] = {
     {0x2a2a5a, 0xf2a96a, 0x5a5a8a, 0x2f3d6a, 0x1f3a5a, 9, false},  // dawn at sea
 };
 
+// The air of the journey panoramas (the map, the story's flights): the far hills of every
+// region fade into it, and the sky meets it at the horizon.
+static const Rgb kJourneyHaze = {0.36, 0.39, 0.55};
+
 // A silhouette ridge from x0 to x1 along the bottom, its crest touched by the moonlight.
 static void ridge(cairo_t *cr, double x0, double x1, double base, double amp, double freq, uint32_t seed,
                   Rgb c, double h, Rgb rim = {1, 1, 1}, double rimA = 0) {
@@ -251,7 +255,7 @@ static void landmark(cairo_t *cr, const Region &r, double x, double y, Rgb c, Rn
       cairo_line_to(cr, x + 45, y - 210); cairo_line_to(cr, x + 66, y - 150); cairo_fill(cr);
       win(x - 12, y - 56, 20, 30); break;
     case 1:  // a huge willow
-      tree(cr, x, y + 10, 4.2, c, rng.next()); break;
+      tree(cr, x, y + 10, 3.2, c, rng.next()); break;
     case 2:  // a windmill
       cairo_move_to(cr, x - 36, y); cairo_line_to(cr, x - 22, y - 130); cairo_line_to(cr, x + 22, y - 130); cairo_line_to(cr, x + 36, y);
       cairo_fill(cr);
@@ -308,11 +312,14 @@ static void landmark(cairo_t *cr, const Region &r, double x, double y, Rgb c, Rn
 // foreground props, which would stand in the trail. A journey leaves the sky to its caller, which
 // paints one continuous sky behind all stretches. `moonX` places the moon (negative: anywhere).
 static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, double h, uint32_t seed,
-                        bool journey = false, double moonX = -1) {
+                        bool journey = false, double moonX = -1, Rgb journeyHaze = kJourneyHaze) {
   cairo_save(cr);
   cairo_rectangle(cr, x0, 0, x1 - x0, h);
   cairo_clip(cr);
   Rgb skyB = hex(r.skyBottom), rim = mix(hex(r.skyBottom), hex(0xfff4d0), 0.5);
+  // Aerial perspective: on a journey every region's distance fades into the same air, so the
+  // stretches read as one landscape receding; a single scene keeps its own sky colour there.
+  Rgb haze = journey ? journeyHaze : skyB;
   cairo_pattern_t *p = nullptr;
   if (!journey) {
     p = vgrad(0, h * 0.7, hex(r.skyTop), skyB);
@@ -344,10 +351,14 @@ static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, doub
   }
   for (int i = 0; i < (int)((x1 - x0) / 500) + 2; ++i)
     cloud(cr, rng.range(x0, x1), h * rng.range(0.12, 0.38), rng.range(260, 520), mix(skyB, hex(r.skyTop), 0.3), 0.35, rng);
-  Rgb far = mix(hex(r.far), skyB, 0.25), mid = hex(r.mid);
-  ridge(cr, x0, x1, h * 0.53, h * 0.2, 0.0018, seed + 1, mix(far, skyB, 0.3), h, rim, 0.18);
+  Rgb far = mix(hex(r.far), haze, journey ? 0.5 : 0.25), mid = journey ? mix(hex(r.mid), haze, 0.12) : hex(r.mid);
+  ridge(cr, x0, x1, h * 0.53, h * 0.2, 0.0018, seed + 1, mix(far, haze, journey ? 0.55 : 0.3), h, rim, 0.18);
   double lx = x0 + (x1 - x0) * (rng.uni() < 0.5 ? rng.range(0.12, 0.3) : rng.range(0.7, 0.88));
-  landmark(cr, r, lx, h * 0.56, mix(far, mid, 0.45), rng);
+  // on a journey the castle stands as far off as the other regions' landmarks, not over them
+  double ls = journey && r.props == 8 ? 0.72 : 1.0;
+  cairo_save(cr); cairo_translate(cr, lx, h * 0.56); cairo_scale(cr, ls, ls); cairo_translate(cr, -lx, -h * 0.56);
+  landmark(cr, r, lx, h * 0.56, mix(far, mid, journey ? 0.6 : 0.45), rng);
+  cairo_restore(cr);
   ridge(cr, x0, x1, h * 0.58, h * 0.14, 0.003, seed + 7, far, h, rim, 0.22);
   if (r.props == 7) {  // the volcano cone, its lava runs and the glow of the crater
     double vx = (x0 + x1) / 2;
@@ -366,7 +377,7 @@ static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, doub
     for (int i = 0; i < 4; ++i) cloud(cr, vx + rng.range(-80, 80), h * (0.2 - i * 0.05), 220 + i * 60, hex(0x3a2020), 0.5, rng);
   }
   // a haze band between the far and the middle hills
-  p = vgrad(h * 0.5, h * 0.68, skyB, skyB, 0, 0.35);
+  p = vgrad(h * 0.5, h * 0.68, haze, haze, 0, journey ? 0.45 : 0.35);
   cairo_set_source(cr, p); cairo_rectangle(cr, x0, h * 0.5, x1 - x0, h * 0.18); cairo_fill(cr); cairo_pattern_destroy(p);
   ridge(cr, x0, x1, h * 0.68, h * 0.1, 0.004, seed + 2, mid, h, rim, 0.25);
   props(cr, r, x0, x1, h * 0.69, seed + 3, 1.5, shade(mid, 0.75), rim, 0.35);
@@ -394,7 +405,7 @@ static void paintRegion(cairo_t *cr, const Region &r, double x0, double x1, doub
   }
   for (int i = 0; i < 6; ++i) {  // mist pools
     cairo_save(cr); cairo_translate(cr, rng.range(x0, x1), h * rng.range(0.64, 0.8)); cairo_scale(cr, 1, 0.3);
-    glow(cr, 0, 0, rng.range(300, 520), skyB, 0.22, skyB); cairo_restore(cr);
+    glow(cr, 0, 0, rng.range(300, 520), haze, 0.22, haze); cairo_restore(cr);
   }
   for (int i = 0; i < (int)((x1 - x0) / 120); ++i)  // fireflies and will-o'-the-wisps
     glow(cr, rng.range(x0, x1), h * rng.range(0.6, 0.95), rng.range(6, 12), r.props == 9 ? hex(0xfff0c0) : hex(0xd8f070), 0.7);
@@ -522,12 +533,12 @@ REGISTER("titlecard", titlecard);
 
 // One continuous sky behind a journey of n stretches of width w / n: each stretch's sky colours
 // sit at its centre and flow smoothly into the next, so no seam shows between regions.
-static void journeySky(cairo_t *cr, double w, double h, const int *regions, int n) {
+static void journeySky(cairo_t *cr, double w, double h, const int *regions, int n, Rgb haze = kJourneyHaze) {
   auto across = [&](bool bottom) {
     cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, w, 0);
     for (int i = 0; i < n; ++i) {
       const Region &r = kRegions[regions[i]];
-      Rgb c = hex(bottom ? r.skyBottom : r.skyTop);
+      Rgb c = bottom ? mix(hex(r.skyBottom), haze, 0.4) : hex(r.skyTop);
       cairo_pattern_add_color_stop_rgb(p, (i + 0.5) / n, c.r, c.g, c.b);
     }
     return p;
@@ -542,24 +553,32 @@ static void journeySky(cairo_t *cr, double w, double h, const int *regions, int 
 }
 
 // A journey of n stretches under one sky: each stretch overlaps its neighbour by 240 px and
-// fades in over it, so the hills and the ground blend from region to region. A stretch also
-// fades out at its right end, where the next one is nearly opaque, so that its mist and clouds
-// do not stop at a hard edge in the next one's sky.
-static void journey(cairo_t *cr, double w, double h, const int *regions, int n, uint32_t seed, uint32_t step) {
-  journeySky(cr, w, h, regions, n);
+// fades in over it, so the hills and the ground blend from region to region. Every stretch is
+// painted on its own copy of the shared sky, so that it is opaque where it cross-fades: the
+// half-transparent haze and mist of two neighbours never add up into a light band at the seam.
+static void journey(cairo_t *cr, double w, double h, const int *regions, int n, uint32_t seed, uint32_t step,
+                    Rgb haze = kJourneyHaze) {
+  journeySky(cr, w, h, regions, n, haze);
   double seg = w / n;
   for (int k = 0; k < n; ++k) {
-    cairo_push_group(cr);
-    paintRegion(cr, kRegions[regions[k]], k * seg - 120, (k + 1) * seg + 120, h, seed + k * step, true);
-    cairo_pattern_t *g = cairo_pop_group(cr);
     double x0 = k * seg - 120, x1 = (k + 1) * seg + 120, span = x1 - x0;
+    cairo_push_group(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, 0, span, h); cairo_clip(cr);
+    journeySky(cr, w, h, regions, n, haze);
+    cairo_restore(cr);
+    paintRegion(cr, kRegions[regions[k]], x0, x1, h, seed + k * step, true, -1, haze);
+    cairo_pattern_t *g = cairo_pop_group(cr);
     cairo_pattern_t *m = cairo_pattern_create_linear(x0, 0, x1, 0);
     cairo_pattern_add_color_stop_rgba(m, 0, 0, 0, 0, k == 0 ? 1 : 0);
     cairo_pattern_add_color_stop_rgba(m, 240 / span, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(m, (span - 90) / span, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(m, 1, 0, 0, 0, k == n - 1 ? 1 : 0);
+    cairo_pattern_add_color_stop_rgba(m, 1, 0, 0, 0, 1);
+    cairo_save(cr);
     cairo_set_source(cr, g);
+    cairo_rectangle(cr, x0, 0, span, h);
+    cairo_clip(cr);
     cairo_mask(cr, m);
+    cairo_restore(cr);
     cairo_pattern_destroy(m);
     cairo_pattern_destroy(g);
   }
@@ -881,7 +900,8 @@ static void story(cairo_t *cr, const Job &j) {
   int order[10];
   const int tour[5] = {0, 0, 1, 3, 6};  // stbg2: graveyards, swamps, jungle ruins, the harbour
   for (int i = 0; i < n && i < 10; ++i) order[i] = k == 9 ? (i < 2 ? 9 : 3) : tour[i % 5];
-  journey(cr, j.w, j.h, order, n, 300 + k, 7);
+  // the flight over the bay happens at dawn: its air is warmed by the rising sun
+  journey(cr, j.w, j.h, order, n, 300 + k, 7, k == 9 ? mix(kJourneyHaze, hex(0xf2a96a), 0.45) : kJourneyHaze);
   cairo_save(cr);
   if (k == 9) {  // the sightseeing flight over the bay
     cairo_translate(cr, 2700, 300); cairo_scale(cr, 0.4, 0.4); storyHelicopter(cr, true);
