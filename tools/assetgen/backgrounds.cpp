@@ -955,15 +955,6 @@ static void shopbg(cairo_t *cr, const Job &j) {
 }
 REGISTER("shopbg", shopbg);
 
-// Room 1: the jungle at night around the helicopter wreck (painted by rooms.cpp).
-void wreckScene(cairo_t *cr, double w, double h);
-static void room1bg(cairo_t *cr, const Job &j) {
-  paintRegion(cr, kRegions[3], 0, j.w, j.h, 611);
-  wreckScene(cr, j.w, j.h);
-  textureNoise(cairo_get_target(cr), 0.05, 90, 41);
-}
-REGISTER("room1bg", room1bg);
-
 // Room 2: the outside view behind the station window: sky, peaks and the cable.
 static void room2bg(cairo_t *cr, const Job &j) {
   paintRegion(cr, kRegions[4], 0, j.w, j.h, 622);

@@ -1,6 +1,6 @@
 // The two adventure rooms' objects, painted as hidden-object props: shaded, rim-lit, outlined in
 // ink and lightly textured. Room 1 is the helicopter wreck in the jungle, room 2 the cable car
-// station. Their backgrounds come from backgrounds.cpp, which calls wreckScene for room 1. The
+// station. Room 1's background is painted here (wreckbg); room 2's comes from backgrounds.cpp. The
 // story's helicopter and ship are painted the same way and also appear in the story panoramas.
 #include <algorithm>
 #include <cmath>
