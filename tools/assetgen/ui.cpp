@@ -197,19 +197,25 @@ static void popup(cairo_t *cr, const Job &j) {
   } else if (j.stem == "popupmedium") {
     frame(cr, 10, 110, w - 20, h - 120, 36);
     titlePlate(cr, w / 2, 30, 560, 80);
-    // the lamp at (x + 25, y - 185)
-    double lx = w / 2 + 25, ly = h / 2 - 185;
-    for (double cy2 = 140; cy2 < ly - 34; cy2 += 11) {  // a little chain from the top rail
+    // The lamp hangs short from the top rail, so that it ends above the music slider (its
+    // track's top at y - 185 and the knob's at y - 200); the game's flickering glow at
+    // (x + 25, y - 185) is the light the shade casts down onto the track.
+    double lx = w / 2 + 25, ly = h / 2 - 218;  // the shade's rim
+    for (double cy2 = 146; cy2 < ly - 38; cy2 += 11) {  // three links of chain down to the ring
       cairo_save(cr); cairo_translate(cr, lx, cy2); cairo_scale(cr, 0.55, 1);
       circle(cr, 0, 0, 6); cairo_restore(cr);
       cairo_set_line_width(cr, 2.5); setc(cr, hex(0x8a6a2a)); cairo_stroke(cr);
     }
-    glow(cr, lx, ly + 10, 60, pal::amber, 0.35, hex(0xfff0c0));
-    cairo_move_to(cr, lx - 38, ly); cairo_curve_to(cr, lx - 34, ly - 44, lx + 34, ly - 44, lx + 38, ly);
+    glow(cr, lx, ly + 4, 26, pal::amber, 0.45, hex(0xfff0c0));
+    cairo_move_to(cr, lx - 36, ly); cairo_curve_to(cr, lx - 32, ly - 42, lx + 32, ly - 42, lx + 36, ly);
     cairo_close_path(cr);
-    fillGradOutline(cr, ly - 40, ly, hex(0xe8c070), hex(0x7a4a14), 3);
+    fillGradOutline(cr, ly - 38, ly, hex(0xe8c070), hex(0x7a4a14), 3);
+    cairo_move_to(cr, lx - 30, ly - 8); cairo_line_to(cr, lx + 30, ly - 8);  // a brass band
+    cairo_set_line_width(cr, 2); setc(cr, hex(0x5a3a10), 0.6); cairo_stroke(cr);
     circle(cr, lx, ly - 36, 6); fillOutline(cr, hex(0xc09040), 2);
-    circle(cr, lx, ly + 5, 12); fillGradOutline(cr, ly - 7, ly + 17, hex(0xfffbe8), hex(0xffd070), 2);
+    // the bulb peeps out under the rim: half a disc
+    cairo_arc(cr, lx, ly, 10, 0, M_PI); cairo_close_path(cr);
+    fillGradOutline(cr, ly, ly + 10, hex(0xfffbe8), hex(0xffd070), 2);
   } else {  // popupbig and the text-adventure frame
     frame(cr, 10, 60, w - 20, h - 70, 40);
     titlePlate(cr, w / 2, 14, 600, 86);
