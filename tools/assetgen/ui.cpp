@@ -427,10 +427,11 @@ static void hudleftsol(cairo_t *cr, const Job &j) {
   cairo_curve_to(cr, 636, 100, 620, 112, 590, 112); cairo_line_to(cr, 60, 112);
   cairo_curve_to(cr, 20, 112, -20, 100, -20, 80); cairo_close_path(cr);
   fillGradOutline(cr, 0, 112, kFrameTop, kFrameBottom, 3.5);
-  // coin and card count plates
-  rrect(cr, 100, 6, 100, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
-  coinShape(cr, 100, 26, 17);
-  rrect(cr, 214, 6, 40, 40, 10); fillOutline(cr, hex(0x12142a), 2.5);
+  // the coin plate, and under it the plate of the cards left (so that count never runs into
+  // the card bar), both centred on x 150
+  rrect(cr, 100, 10, 100, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
+  coinShape(cr, 100, 30, 17);
+  rrect(cr, 70, 57, 160, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
   // card bar trough x 261..609, y 16..64
   rrect(cr, 256, 13, 358, 54, 14); fillGradOutline(cr, 13, 67, hex(0x0c0e1c), hex(0x22263e), 3);
 }
@@ -455,6 +456,8 @@ static void hudleftm3(cairo_t *cr, const Job &j) {
   cairo_close_path(cr);
   fillGradOutline(cr, 0, j.h, kFrameTop, kFrameBottom, 3.5);
   coinShape(cr, 60, 40, 22);
+  // the plate of the moves used, under the coin count, clear of the move bar
+  rrect(cr, 86, 52, 144, 38, 15); fillOutline(cr, hex(0x12142a), 2.5);
   rrect(cr, 252, 14, 360, 52, 14); fillGradOutline(cr, 14, 66, hex(0x0c0e1c), hex(0x22263e), 3);
 }
 REGISTER("hudleftm3", hudleftm3);
