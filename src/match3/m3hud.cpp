@@ -76,6 +76,8 @@ void drawm3hud() {
     drawmovesbar(257, 39, b.movelimit, b.star2, b.star3, used);
     drawtext(std::to_string(used) + " " + gametext(6, 3), MOVES_X, MOVES_Y, 3, 1);
   } else {
+    // Without the limit the plate still counts the moves played, rather than stay empty.
+    drawtext(std::to_string(b.moves) + " " + gametext(6, 3), MOVES_X, MOVES_Y, 3, 1);
     drawtext(gametext(6, 11), 432, 20, 3, 1);
   }
 }
