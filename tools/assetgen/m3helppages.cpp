@@ -15,14 +15,6 @@ void panel(cairo_t *cr, const Job &j) {
   fillGradOutline(cr, 0, j.h, hex(0x2d3458), hex(0x1e2240), 3);
 }
 
-// A small round gem of colour n (1..5) on a tile, the colours of the board's items.
-void gem(cairo_t *cr, double x, double y, int n, double r = 17) {
-  static const uint32_t col[6] = {0, 0x6adf4a, 0xffd84a, 0xff4a3a, 0xe04ad8, 0x6ad0ff};
-  circle(cr, x, y, r);
-  fillGradOutline(cr, y - r, y + r, mix(hex(col[n]), {1, 1, 1}, 0.5), shade(hex(col[n]), 0.6), 3);
-  circle(cr, x - r * 0.35, y - r * 0.4, r * 0.2); setc(cr, {1, 1, 1}, 0.7); cairo_fill(cr);
-}
-
 void arrow(cairo_t *cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1);
   cairo_set_line_width(cr, 9); setc(cr, pal::ink); cairo_stroke(cr);
@@ -115,13 +107,13 @@ void armourpage(cairo_t *cr, const Job &j) {
     double x = 38 + c * 68, y = j.h - 46.0;
     rrect(cr, x - 30, y - 30, 60, 60, 8);
     fillGradOutline(cr, y - 30, y + 30, hex(0x3a4270), hex(0x262c52), 2);
-    gem(cr, x, y, 2);
+    real(cr, "m3item", "item1-2", 2, 56, x, y);  // four stars: the board's own item
   }
   zombie(cr, j.w / 2.0 - 20, 100, 1.2, 2);
   double bx = j.w / 2.0 + 70, by = 70;
   glow(cr, bx, by, 34, pal::amber, 0.9);
   circle(cr, bx, by, 24); fillOutline(cr, hex(0xf4efe2), 3);
-  gem(cr, bx, by, 2, 13);
+  real(cr, "m3item", "item1-2", 2, 34, bx, by);
   arrow(cr, j.w / 2.0 + 40, j.h - 86.0, bx - 6, by + 34);
 }
 
