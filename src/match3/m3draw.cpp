@@ -1,6 +1,7 @@
 // The board as the player sees it: the cells with their grounds and highlights, the items
 // with their shake, bounce, hint wobble and fade-in, the hint arrows, and the swapped pair.
 // The counters these read are advanced by the board's frame.
+#include <algorithm>
 #include <cmath>
 
 #include "core/core.h"
@@ -18,6 +19,22 @@ const Image& itempicture(int type) {
 }
 
 }  // namespace
+
+// An item on no cell (a new one above its column's entry cell, or one crossing a gap in its
+// column) is clipped at the top edge of the next cell below it, so that nothing shows outside
+// the board's frame before it drops in. -1: no clip (on a cell, or no cell below).
+int m3clipedge(const M3Board& b, const M3Item& it) {
+  if (it.cell != 0) return -1;
+  const int half = M3_PITCH / 2;
+  int below = -1;
+  for (int n = 0; n < b.livecells; n++) {
+    const M3Cell& c = b.cell[b.livecell[n]];
+    if (c.x != it.x) continue;
+    if (it.y >= c.y - half && it.y < c.y + half) return -1;
+    if (c.y > it.y && (below < 0 || c.y < below)) below = c.y;
+  }
+  return below < 0 ? -1 : below - half;
+}
 
 void drawcells() {
   M3Board& b = match3board;
@@ -72,9 +89,12 @@ void drawitems() {
     float scaley = it.land > 0 ? 1 - 0.15f * sindeg(it.land * 15.0f) : 1;
     float rot = it.hint > 0 ? sindeg(it.hint * 10.0f) * 10 : 0;
     float x = boardx(it.x) + shx, y = it.y + bounce + shy;
+    int edge = m3clipedge(b, it);
+    if (edge >= 0) plat_setviewport(0, edge, screenwidth, std::max(0, screenheight - edge));
     setalphaclamped(it.age * 0.2f * a);
     drawimgrotscaled(itempicture(it.type), x, y, rot, 1, scaley, 0);
     plat_setalpha(a);
+    if (edge >= 0) plat_setviewport(0, 0, screenwidth, screenheight);
     if (it.chain == 1 || it.chain == 3) drawimg(m3chainimage, x, y);
     if (it.chain == 2 || it.chain == 3) drawimg(m3chain2image, x, y);
   }

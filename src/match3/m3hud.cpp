@@ -17,6 +17,9 @@
 namespace {
 enum { SND_STARDISAPPEAR = 43 };
 enum { BAR_LENGTH = 350, MARKER_Y = 34, NUMBER_Y = 50 };
+// The moves used: centred on their own plate under the coin count, where the move bar's fill
+// cannot run under them.
+enum { MOVES_X = 158, MOVES_Y = 57 };
 bool hasplayer() { return currentplayer >= 1 && currentplayer <= maxplayers; }
 }  // namespace
 
@@ -71,8 +74,10 @@ void drawm3hud() {
   if (b.relaxed == 0) {
     int used = std::min(b.moves, b.movelimit);
     drawmovesbar(257, 39, b.movelimit, b.star2, b.star3, used);
-    drawtext(std::to_string(used) + " " + gametext(6, 3), 285, 20, 1, 1);
+    drawtext(std::to_string(used) + " " + gametext(6, 3), MOVES_X, MOVES_Y, 3, 1);
   } else {
+    // Without the limit the plate still counts the moves played, rather than stay empty.
+    drawtext(std::to_string(b.moves) + " " + gametext(6, 3), MOVES_X, MOVES_Y, 3, 1);
     drawtext(gametext(6, 11), 432, 20, 3, 1);
   }
 }

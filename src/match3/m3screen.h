@@ -24,6 +24,7 @@ void m3handleevents();
 void drawm3orders();
 void drawcells();
 void drawitems();
+int m3clipedge(const M3Board& b, const M3Item& it);  // where an item off the cells is clipped
 void drawswap();
 void drawwalkers();
 void drawmovesbar(float x, float y, int limit, int star2, int star3, int used);

@@ -2,6 +2,8 @@
 // (105), the delete confirmation (106) and the notice that a name is taken (398). They draw
 // and read the pointer and the keys; what a choice does to the records and the settings is in
 // playerscreens.cpp.
+#include <algorithm>
+
 #include "core/core.h"
 #include "core/images.h"
 #include "core/settings.h"
@@ -47,7 +49,20 @@ void drawlistrow(int s, float y, bool hovered, float alpha) {
   plat_setalpha(alpha);
 }
 
+// An empty list says how to begin: the hint in the rows' font, centred in the band the eight
+// rows take (their middles lie from cy - 231 to cy + 266), its lines placed as a row places
+// its texts (25 pixels above the middle).
+enum { HINT_WIDTH = 800, HINT_LINEHEIGHT = 48, HINT_MAXLINES = 2, HINT_MIDDLE = 17, ROW_TEXT = 25 };
+void drawemptylisthint() {
+  const std::string hint = menutext(4, 3);
+  std::string lines[HINT_MAXLINES];
+  int n = std::max(1, wraptextlines(hint, HINT_WIDTH, 9, lines, HINT_MAXLINES));
+  float top = cy() + HINT_MIDDLE - ROW_TEXT - (n - 1) * HINT_LINEHEIGHT / 2.0f;
+  drawtextwrapped(hint, cx(), top, HINT_WIDTH, HINT_LINEHEIGHT, 3, 9);
+}
+
 // The rows in rank order; a click on a row while the list is fully open chooses that player.
+// With no profile at all the list shows how to begin instead.
 void drawlistrows() {
   float alpha = plat_getalpha();
   int j = 0;
@@ -64,6 +79,7 @@ void drawlistrows() {
     }
     drawlistrow(s, y, hovered, alpha);
   }
+  if (j == 0) drawemptylisthint();
 }
 
 // The typed name in the field with a blinking cursor after its last character. The field is

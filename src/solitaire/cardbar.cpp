@@ -17,6 +17,7 @@ enum { SND_CARDBARSTAR = 38 };
 enum {
   BAR_CELLS10 = 34,    // at most 34 ten-pixel cells, the rest pixel by pixel
   BAR_Y = 40, MARK_Y = 38, STAR_Y = 83, NUMBER_Y = 70,
+  COUNT_X = 150, COUNT_Y = 65,  // the cards left: on their own plate under the coin count
   MARK_GLOWFROM = 1, MARK_STARFROM = 21, MARK_DONE = 45
 };
 
@@ -101,7 +102,8 @@ void drawcardbar() {
     }
   }
   drawcardbarfill(0, 0, int(cardbarfill));
-  if (!dealing) drawtext(std::to_string(r) + " " + gametext(3, r == 1 ? 12 : 11), 270, 20, 3, 1);
+  if (!dealing)
+    drawtext(std::to_string(r) + " " + gametext(3, r == 1 ? 12 : 11), COUNT_X, COUNT_Y, 3, 1);
 
   int p = currentplayer;
   bool player = p >= 1 && p <= maxplayers;

@@ -150,3 +150,30 @@ TEST(M3Screen, LeavingTheLevelReleasesItsPanelsAndExplosion) {
   EXPECT_FALSE(m3uirightimage);
   EXPECT_FALSE(bombexplosionimage);
 }
+
+// Items that are on no cell are clipped at the top edge of the next cell below them, so that
+// new items waiting above the board, or crossing a gap in their column, never show outside
+// the board's frame; items on the cells and in empty columns are drawn whole.
+TEST(M3Screen, ItemsOffTheCellsAreClippedAtTheBoardBelowThem) {
+  static M3Board b;  // large: not on the stack
+  b = M3Board{};
+  // Column at x 216: cells in rows 1 and 2 (centres y 52 and 124), a gap in row 3, a cell in
+  // row 4 (y 268). Column 288 has no cells.
+  for (int y : {52, 124, 268}) newcell(b, 216, y, 1, GROUND_PLAIN, 0, 0, 0);
+  struct Case { int x, y, cell, edge; const char* what; };
+  const Case cases[] = {
+      {216, 52 - 144, 0, 52 - 36, "a new item two places above the entry cell"},
+      {216, 52 - 37, 0, 52 - 36, "just above the board's top edge"},
+      {216, 52 - 36, 0, -1, "touching the top cell's span"},
+      {216, 52, 1, -1, "resting on the top cell"},
+      {216, 52 + 40, 0, -1, "falling between two cells of the column"},
+      {216, 196, 0, 268 - 36, "crossing the gap above the lower cell"},
+      {216, 268 + 100, 0, -1, "below every cell of its column"},
+      {288, 52 - 144, 0, -1, "in a column without cells"},
+  };
+  for (const Case& c : cases) {
+    M3Item it;
+    it.type = 1, it.x = c.x, it.y = c.y, it.cell = c.cell;
+    EXPECT_EQ(m3clipedge(b, it), c.edge) << c.what;
+  }
+}

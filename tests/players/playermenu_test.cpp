@@ -305,3 +305,42 @@ TEST_F(PlayerMenu, EscapeLeavesEachPopupTheWayItsCrossDoes) {
   EXPECT_EQ(entryfromplay, 0);
   EXPECT_EQ(player_name[1], "");
 }
+
+// With no profile the list is not an empty frame: it says how to begin, naming the button
+// that does it, in the rows' font (slot 9, white); one profile replaces the hint by its row.
+TEST_F(PlayerMenu, EmptyListSaysHowToBegin) {
+  const std::string hint = menutext(4, 3);
+  ASSERT_NE(hint.find(menutext(4, 4)), std::string::npos) << "the hint names the New button";
+  std::string lines[2];
+  int n = wraptextlines(hint, 800, 9, lines, 2);
+  ASSERT_GE(n, 1);
+  auto hintdraws = [&] {
+    std::vector<DrawRecord> found;
+    for (const DrawRecord& d : harness_draws())
+      if (d.text && d.str == lines[0] && d.r > 0) found.push_back(d);  // not its shadow
+    return found;
+  };
+
+  openlist();
+  EXPECT_EQ(tiles(), 0);
+  std::vector<DrawRecord> drawn = hintdraws();
+  ASSERT_EQ(drawn.size(), 1u) << "the hint's first line, once";
+  EXPECT_NEAR(drawn[0].x + textwidthfont(lines[0], 9) / 2.0f, halfwidth, 1.0f) << "centred";
+  // Between the title and the buttons, inside the band of the eight rows.
+  EXPECT_GT(drawn[0].y, halfheight - 231);
+  EXPECT_LT(drawn[0].y, halfheight + 266);
+  EXPECT_EQ(drawn[0].r, 255);
+  EXPECT_EQ(drawn[0].b, 255);
+  EXPECT_GT(drawn[0].alpha, 0.99f);
+
+  // Leave the list, make one profile and open it again: a row, no hint.
+  harness_key("escape");
+  harness_frames(20);
+  ASSERT_EQ(popupid, 0);
+  makeprofile(1, "Ada", 5);
+  currentplayer = 1;
+  harness_frames(30);  // the next Escape press counts again
+  openlist();
+  EXPECT_EQ(tiles(), 2);
+  EXPECT_TRUE(hintdraws().empty());
+}

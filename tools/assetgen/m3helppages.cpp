@@ -1,47 +1,19 @@
-// Pictures of the match-three help's later pages: lava creeping over the board, oil seeping
-// down a column, an armoured zombie fed only by a match of four, and an impatient zombie
-// stomping off over cells that turn to moss. Same frame and tiles as the earlier help
-// pictures: a small board excerpt on a dark panel.
+// Pictures of the match-three help's later pages: the board after a match on lava and on oil
+// (drawn as the game draws its board excerpts), an armoured zombie fed only by a match of
+// four, and an impatient zombie stomping off over cells that turn to moss (a small board
+// excerpt on a dark panel).
 #include <cmath>
+#include <string>
 
 #include "draw.h"
 #include "icons.h"
 
 namespace {
 
-const double PITCH = 64, ORIGIN = 76;  // a 3 x 3 excerpt of 64-pixel tiles, centred
-
 void panel(cairo_t *cr, const Job &j) {
   rrect(cr, 4, 4, j.w - 8, j.h - 8, 16);
   fillGradOutline(cr, 0, j.h, hex(0x2d3458), hex(0x1e2240), 3);
 }
-
-void tile(cairo_t *cr, int col, int row, Rgb top, Rgb bottom, double a = 1) {
-  double x = ORIGIN + col * PITCH, y = ORIGIN + row * PITCH;
-  rrect(cr, x - 28, y - 28, 56, 56, 8);
-  cairo_pattern_t *p = vgrad(y - 28, y + 28, top, bottom, a, a);
-  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
-  cairo_set_line_width(cr, 2); setc(cr, pal::ink, 0.5); cairo_stroke(cr);
-}
-
-void plain(cairo_t *cr, int col, int row) { tile(cr, col, row, hex(0x3a4270), hex(0x262c52)); }
-void lava(cairo_t *cr, int col, int row, double a) {
-  tile(cr, col, row, hex(0xff8a2a), hex(0xb02a10), a);
-  glow(cr, ORIGIN + col * PITCH - 8, ORIGIN + row * PITCH + 6, 12, hex(0xffe08a), 0.7 * a);
-}
-void oil(cairo_t *cr, int col, int row, double a) {
-  tile(cr, col, row, hex(0x3a3046), hex(0x15111c), a);
-  circle(cr, ORIGIN + col * PITCH - 10, ORIGIN + row * PITCH - 10, 6); setc(cr, {1, 1, 1}, 0.3 * a);
-  cairo_fill(cr);
-}
-// A small round gem of colour n (1..5) on a tile, the colours of the board's items.
-void gem(cairo_t *cr, double x, double y, int n, double r = 17) {
-  static const uint32_t col[6] = {0, 0x6adf4a, 0xffd84a, 0xff4a3a, 0xe04ad8, 0x6ad0ff};
-  circle(cr, x, y, r);
-  fillGradOutline(cr, y - r, y + r, mix(hex(col[n]), {1, 1, 1}, 0.5), shade(hex(col[n]), 0.6), 3);
-  circle(cr, x - r * 0.35, y - r * 0.4, r * 0.2); setc(cr, {1, 1, 1}, 0.7); cairo_fill(cr);
-}
-void gemat(cairo_t *cr, int col, int row, int n) { gem(cr, ORIGIN + col * PITCH, ORIGIN + row * PITCH, n); }
 
 void arrow(cairo_t *cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0); cairo_line_to(cr, x1, y1);
@@ -62,28 +34,71 @@ void zombie(cairo_t *cr, double x, double y, double s, int look) {
   cairo_restore(cr);
 }
 
-// Lava in the middle and creeping to its neighbours; a match on it cools it.
-void lavapage(cairo_t *cr) {
-  for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 3; ++r) plain(cr, c, r);
-  lava(cr, 1, 1, 1);
-  lava(cr, 1, 0, 0.55);
-  lava(cr, 2, 1, 0.35);
-  for (int r = 0; r < 3; ++r) gemat(cr, 0, r, 3);  // a line of three beside it
-  arrow(cr, ORIGIN + 24, ORIGIN + PITCH + 34, ORIGIN + PITCH - 24, ORIGIN + PITCH + 34);
+// The "after" half of the lava and oil pages: the excerpt the page shows before (items
+// star, heart, triangle / skull, skull, star / triangle, star, skull, with lava or oil under
+// the two skulls, and the skull at the bottom right moved up into the line), once the line of
+// three skulls is made. It is drawn as the game draws an excerpt: the board's own frame, item
+// and highlight pictures at their real sizes, 72 pixels apart.
+const double EX = 72, MID = 140;  // excerpt pitch and centre on the 280-pixel canvas
+
+void real(cairo_t *cr, const char *recipe, const std::string &stem, int num, double size,
+          double x, double y) {
+  std::string file;
+  RecipeFn fn = findRecipe(recipe, &file);
+  if (!fn) return;
+  Job k;
+  k.recipe = recipe, k.stem = stem, k.num = num;
+  k.w = k.h = k.cw = k.ch = int(size);
+  cairo_save(cr);
+  cairo_translate(cr, x - size / 2, y - size / 2);
+  fn(cr, k);
+  cairo_restore(cr);
 }
 
-// Oil on the top cell seeping down its column.
-void oilpage(cairo_t *cr) {
-  for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 3; ++r) plain(cr, c, r);
-  oil(cr, 1, 0, 1);
-  oil(cr, 1, 1, 0.6);
-  for (int i = 0; i < 3; ++i) {
-    double y = ORIGIN + PITCH + 34 + i * 12;
-    circle(cr, ORIGIN + PITCH, y, 5 - i); setc(cr, hex(0x15111c), 0.9); cairo_fill(cr);
+double cellx(int i) { return MID + (i % 3 - 1) * EX; }
+double celly(int i) { return MID + (i / 3 - 1) * EX; }
+
+// The match made: the middle row empty and marked, the star that made room one row down.
+void afterline(cairo_t *cr) {
+  real(cr, "niner", "niner", 0, 240, MID, MID);
+  static const int items[9] = {2, 3, 4, 0, 0, 0, 4, 2, 2};
+  for (int i = 3; i < 6; ++i) real(cr, "m3cellglow", "cellmark", 0, 72, cellx(i), celly(i));
+  for (int i = 0; i < 9; ++i)
+    if (items[i]) real(cr, "m3item", "item1-" + std::to_string(items[i]), items[i], 64, cellx(i), celly(i));
+}
+
+// A small four-pointed glint.
+void glint(cairo_t *cr, double x, double y, double r) {
+  starPath(cr, x, y, r, 0.3, 4);
+  fillOutline(cr, hex(0xfff6d0), 1.5);
+}
+
+// Matched on lava: the lava has cooled away and steam rises from the two cells.
+void lavapage(cairo_t *cr) {
+  afterline(cr);
+  for (int i : {3, 4}) {
+    double x = cellx(i), y = celly(i);
+    for (int k = 0; k < 3; ++k) {
+      circle(cr, x - 10 + k * 10, y + 8 - k * 14, 9 + k * 3);
+      setc(cr, {1, 1, 1}, 0.42 - k * 0.1); cairo_fill(cr);
+    }
   }
-  gemat(cr, 0, 2, 5); gemat(cr, 1, 2, 5); gemat(cr, 2, 2, 5);
+}
+
+// Matched on oil: the oil is soaked up, its last drops glinting as they go.
+void oilpage(cairo_t *cr) {
+  afterline(cr);
+  for (int i : {3, 4}) {
+    double x = cellx(i), y = celly(i);
+    for (int k = 0; k < 3; ++k) {
+      double dx = x - 14 + k * 14, dy = y + 10 - (k % 2) * 16;
+      cairo_move_to(cr, dx, dy - 8);
+      cairo_curve_to(cr, dx + 6, dy, dx + 5, dy + 6, dx, dy + 6);
+      cairo_curve_to(cr, dx - 5, dy + 6, dx - 6, dy, dx, dy - 8);
+      fillOutline(cr, hex(0x2a2233), 1.5);
+    }
+    glint(cr, x + 16, y - 16, 9);
+  }
 }
 
 // An armoured zombie with a glowing bubble; four in a row feed it.
@@ -92,13 +107,13 @@ void armourpage(cairo_t *cr, const Job &j) {
     double x = 38 + c * 68, y = j.h - 46.0;
     rrect(cr, x - 30, y - 30, 60, 60, 8);
     fillGradOutline(cr, y - 30, y + 30, hex(0x3a4270), hex(0x262c52), 2);
-    gem(cr, x, y, 2);
+    real(cr, "m3item", "item1-2", 2, 56, x, y);  // four stars: the board's own item
   }
   zombie(cr, j.w / 2.0 - 20, 100, 1.2, 2);
   double bx = j.w / 2.0 + 70, by = 70;
   glow(cr, bx, by, 34, pal::amber, 0.9);
   circle(cr, bx, by, 24); fillOutline(cr, hex(0xf4efe2), 3);
-  gem(cr, bx, by, 2, 13);
+  real(cr, "m3item", "item1-2", 2, 34, bx, by);
   arrow(cr, j.w / 2.0 + 40, j.h - 86.0, bx - 6, by + 34);
 }
 
@@ -123,10 +138,10 @@ void impatientpage(cairo_t *cr, const Job &j) {
 }
 
 void m3helppage(cairo_t *cr, const Job &j) {
+  if (j.stem == "helplavaexpl") return lavapage(cr);
+  if (j.stem == "helpoilexpl") return oilpage(cr);
   panel(cr, j);
-  if (j.stem == "helplavaexpl") lavapage(cr);
-  else if (j.stem == "helpoilexpl") oilpage(cr);
-  else if (j.stem == "helparmourexpl") armourpage(cr, j);
+  if (j.stem == "helparmourexpl") armourpage(cr, j);
   else impatientpage(cr, j);
 }
 

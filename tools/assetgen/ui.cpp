@@ -197,19 +197,25 @@ static void popup(cairo_t *cr, const Job &j) {
   } else if (j.stem == "popupmedium") {
     frame(cr, 10, 110, w - 20, h - 120, 36);
     titlePlate(cr, w / 2, 30, 560, 80);
-    // the lamp at (x + 25, y - 185)
-    double lx = w / 2 + 25, ly = h / 2 - 185;
-    for (double cy2 = 140; cy2 < ly - 34; cy2 += 11) {  // a little chain from the top rail
+    // The lamp hangs short from the top rail, so that it ends above the music slider (its
+    // track's top at y - 185 and the knob's at y - 200); the game's flickering glow at
+    // (x + 25, y - 185) is the light the shade casts down onto the track.
+    double lx = w / 2 + 25, ly = h / 2 - 218;  // the shade's rim
+    for (double cy2 = 146; cy2 < ly - 38; cy2 += 11) {  // three links of chain down to the ring
       cairo_save(cr); cairo_translate(cr, lx, cy2); cairo_scale(cr, 0.55, 1);
       circle(cr, 0, 0, 6); cairo_restore(cr);
       cairo_set_line_width(cr, 2.5); setc(cr, hex(0x8a6a2a)); cairo_stroke(cr);
     }
-    glow(cr, lx, ly + 10, 60, pal::amber, 0.35, hex(0xfff0c0));
-    cairo_move_to(cr, lx - 38, ly); cairo_curve_to(cr, lx - 34, ly - 44, lx + 34, ly - 44, lx + 38, ly);
+    glow(cr, lx, ly + 4, 26, pal::amber, 0.45, hex(0xfff0c0));
+    cairo_move_to(cr, lx - 36, ly); cairo_curve_to(cr, lx - 32, ly - 42, lx + 32, ly - 42, lx + 36, ly);
     cairo_close_path(cr);
-    fillGradOutline(cr, ly - 40, ly, hex(0xe8c070), hex(0x7a4a14), 3);
+    fillGradOutline(cr, ly - 38, ly, hex(0xe8c070), hex(0x7a4a14), 3);
+    cairo_move_to(cr, lx - 30, ly - 8); cairo_line_to(cr, lx + 30, ly - 8);  // a brass band
+    cairo_set_line_width(cr, 2); setc(cr, hex(0x5a3a10), 0.6); cairo_stroke(cr);
     circle(cr, lx, ly - 36, 6); fillOutline(cr, hex(0xc09040), 2);
-    circle(cr, lx, ly + 5, 12); fillGradOutline(cr, ly - 7, ly + 17, hex(0xfffbe8), hex(0xffd070), 2);
+    // the bulb peeps out under the rim: half a disc
+    cairo_arc(cr, lx, ly, 10, 0, M_PI); cairo_close_path(cr);
+    fillGradOutline(cr, ly, ly + 10, hex(0xfffbe8), hex(0xffd070), 2);
   } else {  // popupbig and the text-adventure frame
     frame(cr, 10, 60, w - 20, h - 70, 40);
     titlePlate(cr, w / 2, 14, 600, 86);
@@ -421,10 +427,11 @@ static void hudleftsol(cairo_t *cr, const Job &j) {
   cairo_curve_to(cr, 636, 100, 620, 112, 590, 112); cairo_line_to(cr, 60, 112);
   cairo_curve_to(cr, 20, 112, -20, 100, -20, 80); cairo_close_path(cr);
   fillGradOutline(cr, 0, 112, kFrameTop, kFrameBottom, 3.5);
-  // coin and card count plates
-  rrect(cr, 100, 6, 100, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
-  coinShape(cr, 100, 26, 17);
-  rrect(cr, 214, 6, 40, 40, 10); fillOutline(cr, hex(0x12142a), 2.5);
+  // the coin plate, and under it the plate of the cards left (so that count never runs into
+  // the card bar), both centred on x 150
+  rrect(cr, 100, 10, 100, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
+  coinShape(cr, 100, 30, 17);
+  rrect(cr, 70, 57, 160, 40, 16); fillOutline(cr, hex(0x12142a), 2.5);
   // card bar trough x 261..609, y 16..64
   rrect(cr, 256, 13, 358, 54, 14); fillGradOutline(cr, 13, 67, hex(0x0c0e1c), hex(0x22263e), 3);
 }
@@ -449,6 +456,8 @@ static void hudleftm3(cairo_t *cr, const Job &j) {
   cairo_close_path(cr);
   fillGradOutline(cr, 0, j.h, kFrameTop, kFrameBottom, 3.5);
   coinShape(cr, 60, 40, 22);
+  // the plate of the moves used, under the coin count, clear of the move bar
+  rrect(cr, 86, 52, 144, 38, 15); fillOutline(cr, hex(0x12142a), 2.5);
   rrect(cr, 252, 14, 360, 52, 14); fillGradOutline(cr, 14, 66, hex(0x0c0e1c), hex(0x22263e), 3);
 }
 REGISTER("hudleftm3", hudleftm3);
