@@ -156,7 +156,7 @@ void m3dropitems(M3Board& b, int levelframes) {
   // Each item is linked to the cell under it; then, in the same pass, an item at rest on no
   // cell goes when it is old and the rest wait. (An item that goes has no cell, so it never
   // unlinks another; only items at rest are removed, so the falling ones are noted here too.)
-  bool unlinked = false, anyfalling = false;
+  bool unlinked = false, anyfalling = false, stonefalling = false;
   for (int i = 1; i <= b.maxitem; i++) {
     M3Item& it = b.item[i];
     it.cell = 0;
@@ -171,6 +171,7 @@ void m3dropitems(M3Board& b, int levelframes) {
     }
     if (it.falling) {
       if (it.type != ITEM_STONE) anyfalling = true;
+      else stonefalling = true;
       continue;
     }
     if (it.cell != 0) continue;
@@ -199,4 +200,5 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (flags || restmoved) b.nolines = 0;
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
+  b.stonefalling = stonefalling;
 }

@@ -30,7 +30,11 @@ int m3takeevents(M3Board& b, M3Event* out, int max) {
 
 bool m3settled(const M3Board& b) {
   if (b.selready || b.swapprog != 0) return false;
-  for (int i = 1; i <= b.maxitem; i++)
+  // The last fall pass found every item at rest and every refill cell full, and nothing has
+  // appeared, vanished or moved since.
+  if (b.settled && !b.changed && !b.stonefalling) return true;
+  const int maxitem = b.maxitem;
+  for (int i = 1; i <= maxitem; i++)
     if (isboarditem(b.item[i].type) && b.item[i].falling) return false;
   for (int n = 0; n < b.livecells; n++) {
     const M3Cell& c = b.cell[b.livecell[n]];
@@ -44,21 +48,26 @@ namespace {
 // What the drawing of the cells does to them: the highlights fade, and the ground still to
 // clear is counted.
 void stepcells(M3Board& b) {
-  b.goalcells = 0;
-  for (int n = 0; n < b.livecells; n++) {
+  // Counted in locals: the stores to the cells could otherwise be taken for stores to the
+  // board's own fields, and those fields reloaded for every cell.
+  int goal = 0;
+  const int livecells = b.livecells;
+  for (int n = 0; n < livecells; n++) {
     M3Cell& c = b.cell[b.livecell[n]];
-    if (c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND) b.goalcells++;
+    goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
     if (c.glow > 0) c.glow--;
     if (c.mark > 0 && c.mark < 5) c.mark++;
   }
+  b.goalcells = goal;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
 // turns, new items fade in. The swapped pair is drawn (and zoomed) by itself.
 void stepitems(M3Board& b) {
-  for (int i = 1; i <= b.maxitem; i++) {
+  const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
+  for (int i = 1; i <= maxitem; i++) {
     M3Item& it = b.item[i];
-    if (!isboarditem(it.type) || i == b.swapa || i == b.swapb) continue;
+    if (!isboarditem(it.type) || i == swapa || i == swapb) continue;
     if (it.shake > 0) it.shake--;
     if (it.land > 0) it.land--;
     if (it.hint > 0 && ++it.hint > 71) it.hint = 0;

@@ -187,6 +187,7 @@ struct M3Board {
   // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
+  int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
   // The cells that exist, in slot order (newcell keeps it): the frame's loops over the cells
   // visit these alone.
   int livecells = 0;

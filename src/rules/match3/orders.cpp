@@ -145,6 +145,8 @@ void walk(M3Board& b, int slot) {
     M3Cell& c = b.cell[k];
     if (c.kind != GROUND_PLAIN) continue;
     float dx = w.x - float(c.x + b.boardxoff), dy = w.y - float(c.y);
+    // A cell 31 pixels away along either axis is out of reach whatever the root says.
+    if (std::fabs(dx) >= 31 || std::fabs(dy) >= 31) continue;
     if (int(std::sqrt(dx * dx + dy * dy)) >= 30) continue;
     if (rngrange(b.rng, 1, 5) != 1) continue;
     c.kind = GROUND_MOSS;

@@ -21,13 +21,13 @@ int neighbour(const M3Board& b, int k, int dx, int dy) {
 
 void m3spreadground(M3Board& b, const M3Input& in) {
   if (in.popup || in.paused || in.levelframes <= 150 || b.over) return;
-  int p = 7 * b.lavacells;
-  b.lavacells = 0;
-  for (int n = 0; n < b.livecells; n++) {
+  int p = 7 * b.lavacells, lavacells = 0;
+  const int livecells = b.livecells;
+  for (int n = 0; n < livecells; n++) {
     int k = b.livecell[n];
     M3Cell& c = b.cell[k];
     if (c.kind != GROUND_LAVA) continue;
-    b.lavacells++;
+    lavacells++;
     c.lava++;
     if (c.lava < 40) recordevent(b, M3EV_LAVABUBBLE, 0, k, 0, c.x, c.y);
     if (c.lava < 100) continue;
@@ -41,7 +41,8 @@ void m3spreadground(M3Board& b, const M3Input& in) {
       b.cell[m].kind = GROUND_LAVA;
     }
   }
-  for (int n = 0; n < b.livecells; n++) {
+  b.lavacells = lavacells;
+  for (int n = 0; n < livecells; n++) {
     int k = b.livecell[n];
     M3Cell& c = b.cell[k];
     if (c.kind != GROUND_OIL) continue;

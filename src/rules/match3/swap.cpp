@@ -60,10 +60,10 @@ void m3tapbomb(M3Board& b, int slot) {
 void m3swapinput(M3Board& b, const M3Input& in) {
   b.selready = 0;
   if (!m3inputopen(b, in) || in.levelframes <= 150) return;
-  for (int i = 1; i <= b.maxitem; i++) {
+  const int maxitem = b.maxitem, mousex = in.mousex, mousey = in.mousey, xoff = b.boardxoff;
+  for (int i = 1; i <= maxitem; i++) {
     const M3Item& it = b.item[i];
-    if (std::abs(in.mousex - (it.x + b.boardxoff)) >= 36 || std::abs(in.mousey - it.y) >= 36)
-      continue;
+    if (std::abs(mousex - (it.x + xoff)) >= 36 || std::abs(mousey - it.y) >= 36) continue;
     if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
     if (validcell(it.cell)) b.cell[it.cell].glow = 9;
     if (in.mousedown != 1) continue;
