@@ -36,11 +36,9 @@ bool m3settled(const M3Board& b) {
   const int maxitem = b.maxitem;
   for (int i = 1; i <= maxitem; i++)
     if (isboarditem(b.item[i].type) && b.item[i].falling) return false;
-  for (int n = 0; n < b.livecells; n++) {
-    const M3Cell& c = b.cell[b.livecell[n]];
-    if (c.top && c.item == 0) return false;
-  }
-  return true;
+  bool full = true;
+  forlivecells(b, [&](int, const M3Cell& c) { full = full && !(c.top && c.item == 0); });
+  return full;
 }
 
 namespace {
@@ -51,13 +49,11 @@ void stepcells(M3Board& b) {
   // Counted in locals: the stores to the cells could otherwise be taken for stores to the
   // board's own fields, and those fields reloaded for every cell.
   int goal = 0;
-  const int livecells = b.livecells;
-  for (int n = 0; n < livecells; n++) {
-    M3Cell& c = b.cell[b.livecell[n]];
+  forlivecells(b, [&](int, M3Cell& c) {
     goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
-    if (c.glow > 0) c.glow--;
-    if (c.mark > 0 && c.mark < 5) c.mark++;
-  }
+    c.glow -= c.glow > 0;
+    c.mark += c.mark > 0 && c.mark < 5;
+  });
   b.goalcells = goal;
 }
 

@@ -192,6 +192,7 @@ struct M3Board {
   // visit these alone.
   int livecells = 0;
   short livecell[M3_SLOTS] = {};
+  int cellsfirst = 1;  // the live cells are slots 1..livecells (cells take the first free slot)
   // The cells by grid place (the first in slot order on each), made by dropitems from the
   // first `mappedcells` live cells: cells never move, so it is made again only when cells
   // are added.

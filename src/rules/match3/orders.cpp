@@ -140,18 +140,18 @@ void walk(M3Board& b, int slot) {
   w.x += 10 * w.speed * 2 * 0.1f;
   w.y += 10 * w.yspeed * 2 * 0.1f;
   // Plain cells it passes turn to moss (each one with chance 1 in 5 a frame).
-  for (int n = 0; n < b.livecells; n++) {
-    int k = b.livecell[n];
-    M3Cell& c = b.cell[k];
-    if (c.kind != GROUND_PLAIN) continue;
-    float dx = w.x - float(c.x + b.boardxoff), dy = w.y - float(c.y);
+  const float wx = w.x, wy = w.y;
+  const int xoff = b.boardxoff;
+  forlivecells(b, [&](int k, M3Cell& c) {
+    if (c.kind != GROUND_PLAIN) return;
+    float dx = wx - float(c.x + xoff), dy = wy - float(c.y);
     // A cell 31 pixels away along either axis is out of reach whatever the root says.
-    if (std::fabs(dx) >= 31 || std::fabs(dy) >= 31) continue;
-    if (int(std::sqrt(dx * dx + dy * dy)) >= 30) continue;
-    if (rngrange(b.rng, 1, 5) != 1) continue;
+    if (std::fabs(dx) >= 31 || std::fabs(dy) >= 31) return;
+    if (int(std::sqrt(dx * dx + dy * dy)) >= 30) return;
+    if (rngrange(b.rng, 1, 5) != 1) return;
     c.kind = GROUND_MOSS;
     recordevent(b, M3EV_MOSSED, slot, k, 0, c.x, c.y);
-  }
+  });
   if (w.x > b.screenwidth + 300 || w.x < -300 || w.y > b.screenheight + 100 || w.y < -100)
     w = M3Walker{};
 }

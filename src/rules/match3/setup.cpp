@@ -37,6 +37,7 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
     c.chain = chain;
     c.lava = kind == GROUND_LAVA ? 40 : 0;
     if (exists) {
+      if (i != b.livecells + 1) b.cellsfirst = 0;
       int n = b.livecells++;
       for (; n > 0 && b.livecell[n - 1] > i; n--) b.livecell[n] = b.livecell[n - 1];
       b.livecell[n] = short(i);

@@ -63,7 +63,8 @@ void m3swapinput(M3Board& b, const M3Input& in) {
   const int maxitem = b.maxitem, mousex = in.mousex, mousey = in.mousey, xoff = b.boardxoff;
   for (int i = 1; i <= maxitem; i++) {
     const M3Item& it = b.item[i];
-    if (std::abs(mousex - (it.x + xoff)) >= 36 || std::abs(mousey - it.y) >= 36) continue;
+    // |mousex - (x + xoff)| < 36 and |mousey - y| < 36, as one unsigned comparison each.
+    if (unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u) continue;
     if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
     if (validcell(it.cell)) b.cell[it.cell].glow = 9;
     if (in.mousedown != 1) continue;
