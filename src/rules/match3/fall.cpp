@@ -102,7 +102,10 @@ bool fallstep(M3Board& b, Columns& col, int i) {
   // It rests now.
   it.support = below;
   it.falling = 0;
-  if (it.land == -1) it.land = 6;
+  if (it.land == -1) {
+    it.land = 6;
+    b.itemsfading = 1;
+  }
   if (isdropitem(it.type) && onfloor(b, col, i)) {
     recordevent(b, M3EV_DROP, it.type, 0, 0, it.x, it.y);
     deleteitem(b, i);
@@ -118,6 +121,7 @@ void m3dropitems(M3Board& b, int levelframes) {
   for (int i = M3_SLOTS; i > b.maxitem; i--)
     if (b.item[i].type != 0) {
       b.maxitem = i;
+      b.itemsversion++;
       break;
     }
   bool active = levelframes > 50;
@@ -125,6 +129,7 @@ void m3dropitems(M3Board& b, int levelframes) {
   // this frame would find the same, and every refill cell already holds its item.
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
+  b.itemsversion++;
 
   // Only live cells and items up to maxitem are ever linked. The falls below read no links
   // (an item collected on the floor finds its old cell already empty), so each item's own

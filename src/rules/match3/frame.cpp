@@ -49,25 +49,45 @@ void stepcells(M3Board& b) {
   // Counted in locals: the stores to the cells could otherwise be taken for stores to the
   // board's own fields, and those fields reloaded for every cell.
   int goal = 0;
+  if (!b.cellsfading) {
+    forlivecells(b, [&](int, const M3Cell& c) { goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND; });
+    b.goalcells = goal;
+    return;
+  }
+  bool fading = false;
   forlivecells(b, [&](int, M3Cell& c) {
     goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
     c.glow -= c.glow > 0;
     c.mark += c.mark > 0 && c.mark < 5;
+    fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
   });
   b.goalcells = goal;
+  b.cellsfading = fading;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
 // turns, new items fade in. The swapped pair is drawn (and zoomed) by itself.
 void stepitems(M3Board& b) {
   const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
-  for (int i = 1; i <= maxitem; i++) {
-    M3Item& it = b.item[i];
-    if (!isboarditem(it.type) || i == swapa || i == swapb) continue;
-    if (it.shake > 0) it.shake--;
-    if (it.land > 0) it.land--;
-    if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
-    it.age++;
+  if (!b.itemsfading) {
+    for (int i = 1; i <= maxitem; i++) {
+      M3Item& it = b.item[i];
+      if (isboarditem(it.type) && i != swapa && i != swapb) it.age++;
+    }
+  } else {
+    bool fading = false;
+    for (int i = 1; i <= maxitem; i++) {
+      M3Item& it = b.item[i];
+      if (!isboarditem(it.type)) continue;
+      if (i != swapa && i != swapb) {
+        if (it.shake > 0) it.shake--;
+        if (it.land > 0) it.land--;
+        if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
+        it.age++;
+      }
+      fading = fading || it.shake > 0 || it.land > 0 || it.hint > 0;
+    }
+    b.itemsfading = fading;
   }
   auto zoom = [&](int slot, int& step) {
     if (!validitem(slot) || b.item[slot].type >= 100) return;

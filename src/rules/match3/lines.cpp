@@ -100,7 +100,7 @@ void m3findlines(M3Board& b) {
     if (!marks[i]) continue;
     b.sellist[++n] = i;
     b.item[i].marked = 1;
-    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1;
+    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1, b.cellsfading = 1;
   }
   b.selcount = n;
   if (b.swapa && marks[b.swapa]) b.swaphita = b.swapa;

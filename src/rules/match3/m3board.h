@@ -179,6 +179,7 @@ struct M3Board {
   M3Order order[M3_ORDERS + 1];
   int ordermax = 0;
   M3Walker walker[M3_WALKERS + 1];
+  int walkertop = 0;     // highest walker slot m3addwalker has filled (slots above stay free)
 
   int over = 0, result = M3_RUNNING, stars = 0;
   int frame = 0;         // frames the board has run (its own clock)
@@ -188,6 +189,15 @@ struct M3Board {
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
   int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
+  // Counts every change of the items (markchanged) and every fall pass: while it stands, no
+  // item has moved, appeared, vanished or changed type or chain.
+  int itemsversion = 0;
+  // The pointer place where the press test last found no item within reach, and the items'
+  // version then: a pointer resting there over unchanged items reaches none again.
+  int nohoverversion = -1, nohoverx = 0, nohovery = 0;
+  // Some cell glows or has a match mark fading, some item shakes, bounces or wobbles: set
+  // where those start, cleared by the frame's step when all have run out.
+  int cellsfading = 0, itemsfading = 0;
   // The cells that exist, in slot order (newcell keeps it): the frame's loops over the cells
   // visit these alone.
   int livecells = 0;

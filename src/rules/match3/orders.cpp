@@ -108,6 +108,7 @@ void m3addwalker(M3Board& b, float x, float y, int size, int look, int angry) {
       break;
     }
   M3Walker& k = b.walker[slot];
+  if (slot > b.walkertop) b.walkertop = slot;
   k = M3Walker{};
   k.look = look;
   k.x = x;
@@ -159,10 +160,11 @@ void walk(M3Board& b, int slot) {
 }  // namespace
 
 void m3updatewalkers(M3Board& b) {
+  const int top = b.walkertop;
   bool any = false;
-  for (int s = 1; s <= M3_WALKERS && !any; s++) any = b.walker[s].size >= 7 && b.walker[s].size <= 10;
+  for (int s = 1; s <= top && !any; s++) any = b.walker[s].size >= 7 && b.walker[s].size <= 10;
   if (!any) return;
   for (int size = 7; size <= 10; size++)
-    for (int s = 1; s <= M3_WALKERS; s++)
+    for (int s = 1; s <= top; s++)
       if (b.walker[s].size == size) walk(b, s);
 }

@@ -8,6 +8,7 @@
 #include "solitaire/levels.h"
 
 void markchanged(M3Board& b) {
+  b.itemsversion++;
   b.changed = 1;
   b.settled = 0;
   b.nolines = 0;
