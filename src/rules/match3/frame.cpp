@@ -48,20 +48,29 @@ namespace {
 void stepcells(M3Board& b) {
   // Counted in locals: the stores to the cells could otherwise be taken for stores to the
   // board's own fields, and those fields reloaded for every cell.
-  int goal = 0;
+  int goal = 0, lava = 0, oil = 0;
+  auto count = [&](const M3Cell& c) {
+    goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
+    lava |= c.kind == GROUND_LAVA;
+    oil |= c.kind == GROUND_OIL;
+  };
   if (!b.cellsfading) {
-    forlivecells(b, [&](int, const M3Cell& c) { goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND; });
+    forlivecells(b, [&](int, const M3Cell& c) { count(c); });
     b.goalcells = goal;
+    b.lavaseen = lava;
+    b.oilseen = oil;
     return;
   }
   bool fading = false;
   forlivecells(b, [&](int, M3Cell& c) {
-    goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
+    count(c);
     c.glow -= c.glow > 0;
     c.mark += c.mark > 0 && c.mark < 5;
     fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
   });
   b.goalcells = goal;
+  b.lavaseen = lava;
+  b.oilseen = oil;
   b.cellsfading = fading;
 }
 

@@ -198,6 +198,9 @@ struct M3Board {
   // Some cell glows or has a match mark fading, some item shakes, bounces or wobbles: set
   // where those start, cleared by the frame's step when all have run out.
   int cellsfading = 0, itemsfading = 0;
+  // The last cell step found lava, oil: only spreading makes more of either, so while one is
+  // 0 the spreading has none to visit (1 until the first cell step).
+  int lavaseen = 1, oilseen = 1;
   // The cells that exist, in slot order (newcell keeps it): the frame's loops over the cells
   // visit these alone.
   int livecells = 0;

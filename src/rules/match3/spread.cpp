@@ -22,7 +22,7 @@ int neighbour(const M3Board& b, int k, int dx, int dy) {
 void m3spreadground(M3Board& b, const M3Input& in) {
   if (in.popup || in.paused || in.levelframes <= 150 || b.over) return;
   int p = 7 * b.lavacells, lavacells = 0;
-  forlivecells(b, [&](int k, M3Cell& c) {
+  if (b.lavaseen) forlivecells(b, [&](int k, M3Cell& c) {
     if (c.kind != GROUND_LAVA) return;
     lavacells++;
     c.lava++;
@@ -39,7 +39,7 @@ void m3spreadground(M3Board& b, const M3Input& in) {
     }
   });
   b.lavacells = lavacells;
-  forlivecells(b, [&](int k, M3Cell& c) {
+  if (b.oilseen) forlivecells(b, [&](int k, M3Cell& c) {
     if (c.kind != GROUND_OIL) return;
     c.oil++;
     if (c.oil <= 200 || rngrange(b.rng, 1, 400) != 1) return;
