@@ -9,27 +9,24 @@ namespace {
 
 enum { COLUMN_ITEMS = M3_SLOTS };
 
-// The items of each column (all types, floor markers too), for the support test. Made on the
-// first search that needs it: most frames every item still rests on the item it rested on
-// last, and none is needed. (Items keep their column while they fall, and one that vanishes
-// meanwhile is passed over as the searches pass over empty slots, so a later making finds
-// what an earlier one would.)
+// The items of each column (all types, floor markers too), for the support test. A column's
+// list is made on the first search in it that needs it: most frames every item still rests on
+// the item it rested on last, and only the columns where items fall need theirs. (Items keep
+// their column while they fall, and one that vanishes meanwhile is passed over as the
+// searches pass over empty slots, so a later making finds what an earlier one would.)
 struct Columns {
-  bool built = false;
+  bool built[M3_COLS + 2] = {};
   short count[M3_COLS + 2];
   short slot[M3_COLS + 2][COLUMN_ITEMS];
 };
 
-void buildcolumns(const M3Board& b, Columns& col) {
-  col.built = true;
-  for (int c = 0; c <= M3_COLS + 1; c++) col.count[c] = 0;
-  const int maxitem = b.maxitem;
-  for (int i = 1; i <= maxitem; i++) {
-    const M3Item& it = b.item[i];
-    if (it.type == 0) continue;
-    int c = gridcol(it.x);
-    if (c >= 0) col.slot[c][col.count[c]++] = short(i);
-  }
+void buildcolumn(const M3Board& b, Columns& col, int c) {
+  col.built[c] = true;
+  const int maxitem = b.maxitem, x = c * M3_PITCH;
+  int n = 0;
+  for (int i = 1; i <= maxitem; i++)
+    if (b.item[i].x == x && b.item[i].type != 0) col.slot[c][n++] = short(i);
+  col.count[c] = short(n);
 }
 
 // Whether `other` holds item i up: same column, lower on the screen by at most one pitch.
@@ -48,7 +45,7 @@ int nearestbelow(const M3Board& b, Columns& col, int i) {
     if (best == 0 || o.y < b.item[best].y) best = j;
   };
   if (c >= 0) {
-    if (!col.built) buildcolumns(b, col);
+    if (!col.built[c]) buildcolumn(b, col, c);
     for (int k = 0; k < col.count[c]; k++) consider(col.slot[c][k]);
   } else {
     for (int j = 1; j <= b.maxitem; j++) consider(j);
@@ -61,7 +58,7 @@ bool onfloor(const M3Board& b, Columns& col, int i) {
   const M3Item& it = b.item[i];
   int c = gridcol(it.x);
   if (c < 0) return false;
-  if (!col.built) buildcolumns(b, col);
+  if (!col.built[c]) buildcolumn(b, col, c);
   for (int k = 0; k < col.count[c]; k++) {
     const M3Item& o = b.item[col.slot[c][k]];
     if (col.slot[c][k] != i && o.type == ITEM_FLOOR && holds(it, o)) return true;

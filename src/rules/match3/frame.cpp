@@ -46,32 +46,27 @@ namespace {
 // What the drawing of the cells does to them: the highlights fade, and the ground still to
 // clear is counted.
 void stepcells(M3Board& b) {
-  // Counted in locals: the stores to the cells could otherwise be taken for stores to the
-  // board's own fields, and those fields reloaded for every cell.
-  int goal = 0, lava = 0, oil = 0;
+  // The cells of each ground kind (others in the last place), counted in a local: stores to
+  // the cells could otherwise be taken for stores to the board's own fields.
+  int kinds[GROUND_FIVE + 2] = {};
   auto count = [&](const M3Cell& c) {
-    goal += c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND;
-    lava |= c.kind == GROUND_LAVA;
-    oil |= c.kind == GROUND_OIL;
+    kinds[unsigned(c.kind) <= GROUND_FIVE ? c.kind : GROUND_FIVE + 1]++;
   };
   if (!b.cellsfading) {
     forlivecells(b, [&](int, const M3Cell& c) { count(c); });
-    b.goalcells = goal;
-    b.lavaseen = lava;
-    b.oilseen = oil;
-    return;
+  } else {
+    bool fading = false;
+    forlivecells(b, [&](int, M3Cell& c) {
+      count(c);
+      c.glow -= c.glow > 0;
+      c.mark += c.mark > 0 && c.mark < 5;
+      fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
+    });
+    b.cellsfading = fading;
   }
-  bool fading = false;
-  forlivecells(b, [&](int, M3Cell& c) {
-    count(c);
-    c.glow -= c.glow > 0;
-    c.mark += c.mark > 0 && c.mark < 5;
-    fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
-  });
-  b.goalcells = goal;
-  b.lavaseen = lava;
-  b.oilseen = oil;
-  b.cellsfading = fading;
+  b.goalcells = kinds[GROUND_MOSS] + kinds[GROUND_LAVA] + kinds[GROUND_OIL] + kinds[GROUND_SAND];
+  b.lavaseen = kinds[GROUND_LAVA] > 0;
+  b.oilseen = kinds[GROUND_OIL] > 0;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
@@ -79,10 +74,10 @@ void stepcells(M3Board& b) {
 void stepitems(M3Board& b) {
   const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
   if (!b.itemsfading) {
-    for (int i = 1; i <= maxitem; i++) {
-      M3Item& it = b.item[i];
-      if (isboarditem(it.type) && i != swapa && i != swapb) it.age++;
-    }
+    // Every item ages but the swapped pair, which is given its frame back.
+    for (int i = 1; i <= maxitem; i++) b.item[i].age += isboarditem(b.item[i].type);
+    for (int s : {swapa, swapb == swapa ? 0 : swapb})
+      if (s >= 1 && s <= maxitem) b.item[s].age -= isboarditem(b.item[s].type);
   } else {
     bool fading = false;
     for (int i = 1; i <= maxitem; i++) {
