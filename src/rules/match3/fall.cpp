@@ -119,6 +119,7 @@ void m3dropitems(M3Board& b, int levelframes) {
     if (b.item[i].type != 0) {
       b.maxitem = i;
       b.itemsversion++;
+      b.colsatrest = 0;
       break;
     }
   bool active = levelframes > 50;
@@ -126,7 +127,8 @@ void m3dropitems(M3Board& b, int levelframes) {
   // this frame would find the same, and every refill cell already holds its item.
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
-  b.itemsversion++;
+  const int version = ++b.itemsversion;
+  uint32_t atrest = 0;
 
   // Only live cells and items up to maxitem are ever linked. The falls below read no links
   // (an item collected on the floor finds its old cell already empty), so each item's own
@@ -139,16 +141,22 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active) {
     Columns col;
     const int maxitem = b.maxitem;
+    const uint32_t wasatrest = b.colsatrest;
+    uint32_t thawed = 0;
     for (int i = 1; i <= maxitem; i++) {
       M3Item& it = b.item[i];
+      int c = gridcol(it.x);
+      if (c >= 0 && (wasatrest >> c & 1u)) continue;
       if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) continue;
       if (stillresting(b, i)) continue;
+      if (c >= 0) thawed |= 1u << c;
       int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, col, i)) moved = true;
       if (b.item[i].type != 0 && b.item[i].falling != was) flags = true;
       if (b.item[i].type != 0 && !b.item[i].falling && b.item[i].y != y) restmoved = true;
     }
+    atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
   }
 
   // Cells by grid place, for the linking.
@@ -218,4 +226,6 @@ void m3dropitems(M3Board& b, int levelframes) {
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
   b.stonefalling = stonefalling;
+  // Only when no item appeared or vanished in the pass (which clears the columns anyway).
+  b.colsatrest = b.itemsversion == version ? atrest : 0;
 }

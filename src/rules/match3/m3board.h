@@ -192,6 +192,10 @@ struct M3Board {
   // Counts every change of the items (markchanged) and every fall pass: while it stands, no
   // item has moved, appeared, vanished or changed type or chain.
   int itemsversion = 0;
+  // Grid columns (bit c) whose items the last fall pass found all at rest on their supports or
+  // unable to fall, with nothing changed since (markchanged clears it): the next pass passes
+  // their items over, as it would find them the same again.
+  uint32_t colsatrest = 0;
   // The pointer place where the press test last found no item within reach, and the items'
   // version then: a pointer resting there over unchanged items reaches none again.
   int nohoverversion = -1, nohoverx = 0, nohovery = 0;

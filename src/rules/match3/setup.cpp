@@ -9,6 +9,7 @@
 
 void markchanged(M3Board& b) {
   b.itemsversion++;
+  b.colsatrest = 0;
   b.changed = 1;
   b.settled = 0;
   b.nolines = 0;
