@@ -128,12 +128,21 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
   const int version = ++b.itemsversion;
+  // The columns at rest are passed over by the falls and the linking alike: their items and
+  // their cells' links stay as the last pass left them.
+  const uint32_t frozen = active ? b.colsatrest : 0;
+  auto isfrozen = [frozen](int x) {
+    int c = gridcol(x);
+    return c >= 0 && (frozen >> c & 1u);
+  };
   uint32_t atrest = 0;
 
   // Only live cells and items up to maxitem are ever linked. The falls below read no links
   // (an item collected on the floor finds its old cell already empty), so each item's own
   // link is cleared as it is linked again, in the one pass after the falls.
-  forlivecells(b, [](int, M3Cell& c) { c.item = 0; });
+  forlivecells(b, [&](int, M3Cell& c) {
+    if (!isfrozen(c.x)) c.item = 0;
+  });
   // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
   // restmoved: an item at rest moved. Only the last two can make a line (falling items take
   // no part in lines; items that vanish or appear mark the board changed themselves).
@@ -141,12 +150,11 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (active) {
     Columns col;
     const int maxitem = b.maxitem;
-    const uint32_t wasatrest = b.colsatrest;
     uint32_t thawed = 0;
     for (int i = 1; i <= maxitem; i++) {
       M3Item& it = b.item[i];
       int c = gridcol(it.x);
-      if (c >= 0 && (wasatrest >> c & 1u)) continue;
+      if (c >= 0 && (frozen >> c & 1u)) continue;
       if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) continue;
       if (stillresting(b, i)) continue;
       if (c >= 0) thawed |= 1u << c;
@@ -181,13 +189,21 @@ void m3dropitems(M3Board& b, int levelframes) {
   // Each item is linked to the cell under it; then, in the same pass, an item at rest on no
   // cell goes when it is old and the rest wait. (An item that goes has no cell, so it never
   // unlinks another; only items at rest are removed, so the falling ones are noted here too.)
+  // A column with an item falling or waiting on no cell is not at rest.
   bool unlinked = false, anyfalling = false, stonefalling = false;
+  uint32_t unrest = 0;
   const int maxitem = b.maxitem;
   for (int i = 1; i <= maxitem; i++) {
     M3Item& it = b.item[i];
+    if (isfrozen(it.x)) continue;
     it.cell = 0;
     if (!isboarditem(it.type)) continue;
-    if (int k = cellof(it.x, it.y)) {
+    int k = cellof(it.x, it.y);
+    if (it.falling || k == 0) {
+      int c = gridcol(it.x);
+      if (c >= 0) unrest |= 1u << c;
+    }
+    if (k) {
       it.cell = k;
       M3Cell& c = b.cell[k];
       c.item = i;
@@ -214,7 +230,8 @@ void m3dropitems(M3Board& b, int levelframes) {
   bool topsfull = true;
   forlivecells(b, [&](int, M3Cell& c) {
     if (!c.top) return;
-    c.empty++;
+    // A cell linked now (or kept linked in a column at rest) counts from 0.
+    c.empty = c.item != 0 ? 1 : c.empty + 1;
     if (c.item != 0) return;
     topsfull = false;
     if (c.empty > 5 && newitem(b, c.x, c.y - 2 * M3_PITCH, rngrange(b.rng, 1, ITEM_COLOURS), 1, 0)) {
@@ -227,5 +244,5 @@ void m3dropitems(M3Board& b, int levelframes) {
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
   b.stonefalling = stonefalling;
   // Only when no item appeared or vanished in the pass (which clears the columns anyway).
-  b.colsatrest = b.itemsversion == version ? atrest : 0;
+  b.colsatrest = b.itemsversion == version ? atrest & ~unrest : 0;
 }
