@@ -115,7 +115,12 @@ bool fallstep(M3Board& b, Columns& col, int i) {
 }  // namespace
 
 void m3dropitems(M3Board& b, int levelframes) {
-  for (int i = M3_SLOTS; i > b.maxitem; i--)
+  // Slots above maxitem are empty unless written directly; they are looked at four at once.
+  int top = M3_SLOTS;
+  for (; top - 3 > b.maxitem; top -= 4)
+    if ((b.item[top].type | b.item[top - 1].type | b.item[top - 2].type | b.item[top - 3].type) != 0)
+      break;
+  for (int i = top; i > b.maxitem; i--)
     if (b.item[i].type != 0) {
       b.maxitem = i;
       b.itemsversion++;
@@ -143,10 +148,11 @@ void m3dropitems(M3Board& b, int levelframes) {
   forlivecells(b, [&](int, M3Cell& c) {
     if (!isfrozen(c.x)) c.item = 0;
   });
-  // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
-  // restmoved: an item at rest moved. Only the last two can make a line (falling items take
-  // no part in lines; items that vanish or appear mark the board changed themselves).
-  bool moved = false, flags = false, restmoved = false;
+  // moved: anything moved, appeared or vanished; landed: an item stopped falling; restmoved:
+  // an item at rest moved. Only the last two can make a line (falling items take no part in
+  // lines, so one that starts to fall cannot make one; items that vanish or appear mark the
+  // board changed themselves).
+  bool moved = false, landed = false, restmoved = false;
   if (active) {
     Columns col;
     const int maxitem = b.maxitem;
@@ -161,7 +167,7 @@ void m3dropitems(M3Board& b, int levelframes) {
       int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, col, i)) moved = true;
-      if (b.item[i].type != 0 && b.item[i].falling != was) flags = true;
+      if (b.item[i].type != 0 && was && !b.item[i].falling) landed = true;
       if (b.item[i].type != 0 && !b.item[i].falling && b.item[i].y != y) restmoved = true;
     }
     atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
@@ -239,7 +245,7 @@ void m3dropitems(M3Board& b, int levelframes) {
       moved = true;
     }
   });
-  if (flags || restmoved) b.nolines = 0;
+  if (landed || restmoved) b.nolines = 0;
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
   b.stonefalling = stonefalling;
