@@ -132,7 +132,7 @@ void m3dropitems(M3Board& b, int levelframes) {
   // this frame would find the same, and every refill cell already holds its item.
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
-  const int version = ++b.itemsversion;
+  const int version = b.itemsversion;
   // The columns at rest are passed over by the falls and the linking alike: their items and
   // their cells' links stay as the last pass left them.
   const uint32_t frozen = active ? b.colsatrest : 0;
@@ -172,6 +172,7 @@ void m3dropitems(M3Board& b, int levelframes) {
     }
     atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
   }
+  const bool fell = moved;
 
   // Cells by grid place, for the linking.
   auto& cellmap = b.cellmap;
@@ -251,4 +252,5 @@ void m3dropitems(M3Board& b, int levelframes) {
   b.stonefalling = stonefalling;
   // Only when no item appeared or vanished in the pass (which clears the columns anyway).
   b.colsatrest = b.itemsversion == version ? atrest & ~unrest : 0;
+  if (fell) b.itemsversion++;
 }

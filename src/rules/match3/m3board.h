@@ -189,8 +189,8 @@ struct M3Board {
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
   int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
-  // Counts every change of the items (markchanged) and every fall pass: while it stands, no
-  // item has moved, appeared, vanished or changed type or chain.
+  // Counts every change of the items (markchanged) and every fall pass that moves one: while
+  // it stands, no item has moved, appeared, vanished or changed type or chain.
   int itemsversion = 0;
   // Grid columns (bit c) whose items the last fall pass found all at rest on their supports or
   // unable to fall, with nothing changed since (markchanged clears it): the next pass passes
