@@ -9,7 +9,14 @@
 // BM_M3PlayerAllLevels: the level simulator's match-three player, whole games played through
 // the board's frames, with the move limit (0) and without it (1), as `leveldesign m3` plays
 // them. Target: at least 500 games a second on one core, counted over all match-three levels
-// in turn (items per second = games per second).
+// in turn (items per second = games per second). Not reached: on the shared two-core build
+// machine (December 2026, A/B in the same runs, medians of 3 repetitions, CPU time), the
+// frames that pass over resting columns, settled fall passes and idle highlights brought a
+// game from 7.1 ms to 5.2 ms with the limit and from 8.0 ms to 5.7 ms without it (about 190
+// and 175 games a second, 1.4 times faster; 1.6 times in busier runs); callgrind counts two
+// times fewer instructions. What is left is spread thin: the fall pass of the frames where
+// items fall (about 40 %), the per-frame cell and item steps (15 %), the line search (5 %),
+// the press test (5 %) and the player's own look at the board (6 %).
 //
 //   build-X/bench/bench_m3player            (configure with -DMD_BENCH=ON)
 #include <benchmark/benchmark.h>

@@ -29,6 +29,7 @@ void m3explodebomb(M3Board& b, int slot, int radiuscode) {
     if (validitem(it) && b.item[it].type != 0) {
       int s = int(30 - d * 0.05);
       b.item[it].shake = s < 0 ? 0 : s > 30 ? 30 : s;
+      b.itemsfading = 1;
     }
     if (d >= radius) continue;
     if (validitem(it) && b.item[it].type != 0 && b.item[it].type != ITEM_BOMB) {

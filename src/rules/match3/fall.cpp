@@ -9,21 +9,24 @@ namespace {
 
 enum { COLUMN_ITEMS = M3_SLOTS };
 
-// The items of each column (all types, floor markers too), for the support test.
+// The items of each column (all types, floor markers too), for the support test. A column's
+// list is made on the first search in it that needs it: most frames every item still rests on
+// the item it rested on last, and only the columns where items fall need theirs. (Items keep
+// their column while they fall, and one that vanishes meanwhile is passed over as the
+// searches pass over empty slots, so a later making finds what an earlier one would.)
 struct Columns {
+  bool built[M3_COLS + 2] = {};
   short count[M3_COLS + 2];
   short slot[M3_COLS + 2][COLUMN_ITEMS];
 };
 
-void buildcolumns(const M3Board& b, Columns& col) {
-  for (int c = 0; c <= M3_COLS + 1; c++) col.count[c] = 0;
-  for (int i = 1; i <= b.maxitem; i++) {
-    const M3Item& it = b.item[i];
-    if (it.type == 0) continue;
-    int c = it.x / M3_PITCH;
-    if (it.x % M3_PITCH != 0 || c < 0 || c > M3_COLS + 1) continue;
-    col.slot[c][col.count[c]++] = short(i);
-  }
+void buildcolumn(const M3Board& b, Columns& col, int c) {
+  col.built[c] = true;
+  const int maxitem = b.maxitem, x = c * M3_PITCH;
+  int n = 0;
+  for (int i = 1; i <= maxitem; i++)
+    if (b.item[i].x == x && b.item[i].type != 0) col.slot[c][n++] = short(i);
+  col.count[c] = short(n);
 }
 
 // Whether `other` holds item i up: same column, lower on the screen by at most one pitch.
@@ -33,15 +36,16 @@ inline bool holds(const M3Item& it, const M3Item& other) {
 
 // The nearest item below item i in its column (0 none). An item whose x is off the grid
 // (never made by the game) is compared with every item.
-int nearestbelow(const M3Board& b, const Columns& col, int i) {
+int nearestbelow(const M3Board& b, Columns& col, int i) {
   const M3Item& it = b.item[i];
-  int c = it.x / M3_PITCH, best = 0;
+  int c = gridcol(it.x), best = 0;
   auto consider = [&](int j) {
     const M3Item& o = b.item[j];
     if (j == i || o.type == 0 || o.x != it.x || o.y <= it.y) return;
     if (best == 0 || o.y < b.item[best].y) best = j;
   };
-  if (it.x % M3_PITCH == 0 && c >= 0 && c <= M3_COLS + 1) {
+  if (c >= 0) {
+    if (!col.built[c]) buildcolumn(b, col, c);
     for (int k = 0; k < col.count[c]; k++) consider(col.slot[c][k]);
   } else {
     for (int j = 1; j <= b.maxitem; j++) consider(j);
@@ -50,10 +54,11 @@ int nearestbelow(const M3Board& b, const Columns& col, int i) {
 }
 
 // A drop item is collected when a floor marker is among what holds it.
-bool onfloor(const M3Board& b, const Columns& col, int i) {
+bool onfloor(const M3Board& b, Columns& col, int i) {
   const M3Item& it = b.item[i];
-  int c = it.x / M3_PITCH;
-  if (it.x % M3_PITCH != 0 || c < 0 || c > M3_COLS + 1) return false;
+  int c = gridcol(it.x);
+  if (c < 0) return false;
+  if (!col.built[c]) buildcolumn(b, col, c);
   for (int k = 0; k < col.count[c]; k++) {
     const M3Item& o = b.item[col.slot[c][k]];
     if (col.slot[c][k] != i && o.type == ITEM_FLOOR && holds(it, o)) return true;
@@ -61,9 +66,17 @@ bool onfloor(const M3Board& b, const Columns& col, int i) {
   return false;
 }
 
+// Whether item i, at rest, still rests where it is on the item it rested on last: its fall
+// step would change nothing (a drop item is left to the full step, which looks for the floor).
+inline bool stillresting(const M3Board& b, int i) {
+  const M3Item& it = b.item[i];
+  return !it.falling && it.land != -1 && !isdropitem(it.type) && validitem(it.support) &&
+         it.support != i && holds(it, b.item[it.support]);
+}
+
 // Up to 12 one-pixel steps of item i: it stops at the first step where something holds it.
 // Returns true when it moved or was collected.
-bool fallstep(M3Board& b, const Columns& col, int i) {
+bool fallstep(M3Board& b, Columns& col, int i) {
   M3Item& it = b.item[i];
   int below = 0;
   if (validitem(it.support) && it.support != i && holds(it, b.item[it.support]))
@@ -86,7 +99,10 @@ bool fallstep(M3Board& b, const Columns& col, int i) {
   // It rests now.
   it.support = below;
   it.falling = 0;
-  if (it.land == -1) it.land = 6;
+  if (it.land == -1) {
+    it.land = 6;
+    b.itemsfading = 1;
+  }
   if (isdropitem(it.type) && onfloor(b, col, i)) {
     recordevent(b, M3EV_DROP, it.type, 0, 0, it.x, it.y);
     deleteitem(b, i);
@@ -99,9 +115,16 @@ bool fallstep(M3Board& b, const Columns& col, int i) {
 }  // namespace
 
 void m3dropitems(M3Board& b, int levelframes) {
-  for (int i = M3_SLOTS; i > b.maxitem; i--)
+  // Slots above maxitem are empty unless written directly; they are looked at four at once.
+  int top = M3_SLOTS;
+  for (; top - 3 > b.maxitem; top -= 4)
+    if ((b.item[top].type | b.item[top - 1].type | b.item[top - 2].type | b.item[top - 3].type) != 0)
+      break;
+  for (int i = top; i > b.maxitem; i--)
     if (b.item[i].type != 0) {
       b.maxitem = i;
+      b.itemsversion++;
+      b.colsatrest = 0;
       break;
     }
   bool active = levelframes > 50;
@@ -109,28 +132,47 @@ void m3dropitems(M3Board& b, int levelframes) {
   // this frame would find the same, and every refill cell already holds its item.
   if (active && b.settled && !b.changed) return;
   b.changed = 0;
+  const int version = b.itemsversion;
+  // The columns at rest are passed over by the falls and the linking alike: their items and
+  // their cells' links stay as the last pass left them.
+  const uint32_t frozen = active ? b.colsatrest : 0;
+  auto isfrozen = [frozen](int x) {
+    int c = gridcol(x);
+    return c >= 0 && (frozen >> c & 1u);
+  };
+  uint32_t atrest = 0;
 
   // Only live cells and items up to maxitem are ever linked. The falls below read no links
   // (an item collected on the floor finds its old cell already empty), so each item's own
   // link is cleared as it is linked again, in the one pass after the falls.
-  for (int n = 0; n < b.livecells; n++) b.cell[b.livecell[n]].item = 0;
-  // moved: anything moved, appeared or vanished; flags: an item started or stopped falling;
-  // restmoved: an item at rest moved. Only the last two can make a line (falling items take
-  // no part in lines; items that vanish or appear mark the board changed themselves).
-  bool moved = false, flags = false, restmoved = false;
+  forlivecells(b, [&](int, M3Cell& c) {
+    if (!isfrozen(c.x)) c.item = 0;
+  });
+  // moved: anything moved, appeared or vanished; landed: an item stopped falling; restmoved:
+  // an item at rest moved. Only the last two can make a line (falling items take no part in
+  // lines, so one that starts to fall cannot make one; items that vanish or appear mark the
+  // board changed themselves).
+  bool moved = false, landed = false, restmoved = false;
   if (active) {
     Columns col;
-    buildcolumns(b, col);
-    for (int i = 1; i <= b.maxitem; i++) {
+    const int maxitem = b.maxitem;
+    uint32_t thawed = 0;
+    for (int i = 1; i <= maxitem; i++) {
       M3Item& it = b.item[i];
+      int c = gridcol(it.x);
+      if (c >= 0 && (frozen >> c & 1u)) continue;
       if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) continue;
+      if (stillresting(b, i)) continue;
+      if (c >= 0) thawed |= 1u << c;
       int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, col, i)) moved = true;
-      if (b.item[i].type != 0 && b.item[i].falling != was) flags = true;
+      if (b.item[i].type != 0 && was && !b.item[i].falling) landed = true;
       if (b.item[i].type != 0 && !b.item[i].falling && b.item[i].y != y) restmoved = true;
     }
+    atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
   }
+  const bool fell = moved;
 
   // Cells by grid place, for the linking.
   auto& cellmap = b.cellmap;
@@ -147,21 +189,28 @@ void m3dropitems(M3Board& b, int levelframes) {
     }
   }
   auto cellof = [&](int x, int y) -> int {
-    if (x % M3_PITCH != 0 || (y + 20) % M3_PITCH != 0 || y + 20 < 0) return 0;
-    int cc = x / M3_PITCH, rr = (y + 20) / M3_PITCH;
-    if (cc < 0 || cc > M3_COLS + 1 || rr < 0 || rr > M3_ROWS + 1) return 0;
-    return cellmap[cc][rr];
+    int cc = gridcol(x), rr = gridrow(y);
+    return cc < 0 || rr < 0 ? 0 : cellmap[cc][rr];
   };
 
   // Each item is linked to the cell under it; then, in the same pass, an item at rest on no
   // cell goes when it is old and the rest wait. (An item that goes has no cell, so it never
   // unlinks another; only items at rest are removed, so the falling ones are noted here too.)
-  bool unlinked = false, anyfalling = false;
-  for (int i = 1; i <= b.maxitem; i++) {
+  // A column with an item falling or waiting on no cell is not at rest.
+  bool unlinked = false, anyfalling = false, stonefalling = false;
+  uint32_t unrest = 0;
+  const int maxitem = b.maxitem;
+  for (int i = 1; i <= maxitem; i++) {
     M3Item& it = b.item[i];
+    if (isfrozen(it.x)) continue;
     it.cell = 0;
     if (!isboarditem(it.type)) continue;
-    if (int k = cellof(it.x, it.y)) {
+    int k = cellof(it.x, it.y);
+    if (it.falling || k == 0) {
+      int c = gridcol(it.x);
+      if (c >= 0) unrest |= 1u << c;
+    }
+    if (k) {
       it.cell = k;
       M3Cell& c = b.cell[k];
       c.item = i;
@@ -171,6 +220,7 @@ void m3dropitems(M3Board& b, int levelframes) {
     }
     if (it.falling) {
       if (it.type != ITEM_STONE) anyfalling = true;
+      else stonefalling = true;
       continue;
     }
     if (it.cell != 0) continue;
@@ -185,18 +235,22 @@ void m3dropitems(M3Board& b, int levelframes) {
   if (anyfalling) b.stilldelay = 50;
 
   bool topsfull = true;
-  for (int n = 0; n < b.livecells; n++) {
-    M3Cell& c = b.cell[b.livecell[n]];
-    if (!c.top) continue;
-    c.empty++;
-    if (c.item != 0) continue;
+  forlivecells(b, [&](int, M3Cell& c) {
+    if (!c.top) return;
+    // A cell linked now (or kept linked in a column at rest) counts from 0.
+    c.empty = c.item != 0 ? 1 : c.empty + 1;
+    if (c.item != 0) return;
     topsfull = false;
     if (c.empty > 5 && newitem(b, c.x, c.y - 2 * M3_PITCH, rngrange(b.rng, 1, ITEM_COLOURS), 1, 0)) {
       c.empty = -10;
       moved = true;
     }
-  }
-  if (flags || restmoved) b.nolines = 0;
+  });
+  if (landed || restmoved) b.nolines = 0;
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
+  b.stonefalling = stonefalling;
+  // Only when no item appeared or vanished in the pass (which clears the columns anyway).
+  b.colsatrest = b.itemsversion == version ? atrest & ~unrest : 0;
+  if (fell) b.itemsversion++;
 }

@@ -30,13 +30,15 @@ int m3takeevents(M3Board& b, M3Event* out, int max) {
 
 bool m3settled(const M3Board& b) {
   if (b.selready || b.swapprog != 0) return false;
-  for (int i = 1; i <= b.maxitem; i++)
+  // The last fall pass found every item at rest and every refill cell full, and nothing has
+  // appeared, vanished or moved since.
+  if (b.settled && !b.changed && !b.stonefalling) return true;
+  const int maxitem = b.maxitem;
+  for (int i = 1; i <= maxitem; i++)
     if (isboarditem(b.item[i].type) && b.item[i].falling) return false;
-  for (int n = 0; n < b.livecells; n++) {
-    const M3Cell& c = b.cell[b.livecell[n]];
-    if (c.top && c.item == 0) return false;
-  }
-  return true;
+  bool full = true;
+  forlivecells(b, [&](int, const M3Cell& c) { full = full && !(c.top && c.item == 0); });
+  return full;
 }
 
 namespace {
@@ -44,25 +46,52 @@ namespace {
 // What the drawing of the cells does to them: the highlights fade, and the ground still to
 // clear is counted.
 void stepcells(M3Board& b) {
-  b.goalcells = 0;
-  for (int n = 0; n < b.livecells; n++) {
-    M3Cell& c = b.cell[b.livecell[n]];
-    if (c.kind >= GROUND_MOSS && c.kind <= GROUND_SAND) b.goalcells++;
-    if (c.glow > 0) c.glow--;
-    if (c.mark > 0 && c.mark < 5) c.mark++;
+  // The cells of each ground kind (others in the last place), counted in a local: stores to
+  // the cells could otherwise be taken for stores to the board's own fields.
+  int kinds[GROUND_FIVE + 2] = {};
+  auto count = [&](const M3Cell& c) {
+    kinds[unsigned(c.kind) <= GROUND_FIVE ? c.kind : GROUND_FIVE + 1]++;
+  };
+  if (!b.cellsfading) {
+    forlivecells(b, [&](int, const M3Cell& c) { count(c); });
+  } else {
+    bool fading = false;
+    forlivecells(b, [&](int, M3Cell& c) {
+      count(c);
+      c.glow -= c.glow > 0;
+      c.mark += c.mark > 0 && c.mark < 5;
+      fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
+    });
+    b.cellsfading = fading;
   }
+  b.goalcells = kinds[GROUND_MOSS] + kinds[GROUND_LAVA] + kinds[GROUND_OIL] + kinds[GROUND_SAND];
+  b.lavaseen = kinds[GROUND_LAVA] > 0;
+  b.oilseen = kinds[GROUND_OIL] > 0;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
 // turns, new items fade in. The swapped pair is drawn (and zoomed) by itself.
 void stepitems(M3Board& b) {
-  for (int i = 1; i <= b.maxitem; i++) {
-    M3Item& it = b.item[i];
-    if (!isboarditem(it.type) || i == b.swapa || i == b.swapb) continue;
-    if (it.shake > 0) it.shake--;
-    if (it.land > 0) it.land--;
-    if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
-    it.age++;
+  const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
+  if (!b.itemsfading) {
+    // Every item ages but the swapped pair, which is given its frame back.
+    for (int i = 1; i <= maxitem; i++) b.item[i].age += isboarditem(b.item[i].type);
+    for (int s : {swapa, swapb == swapa ? 0 : swapb})
+      if (s >= 1 && s <= maxitem) b.item[s].age -= isboarditem(b.item[s].type);
+  } else {
+    bool fading = false;
+    for (int i = 1; i <= maxitem; i++) {
+      M3Item& it = b.item[i];
+      if (!isboarditem(it.type)) continue;
+      if (i != swapa && i != swapb) {
+        if (it.shake > 0) it.shake--;
+        if (it.land > 0) it.land--;
+        if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
+        it.age++;
+      }
+      fading = fading || it.shake > 0 || it.land > 0 || it.hint > 0;
+    }
+    b.itemsfading = fading;
   }
   auto zoom = [&](int slot, int& step) {
     if (!validitem(slot) || b.item[slot].type >= 100) return;

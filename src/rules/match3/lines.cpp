@@ -22,6 +22,9 @@ struct LineIndex {
   short at[M3_COLS + 2][M3IDX_ROWS];
   short off[M3_SLOTS];  // items between the places
   int offcount = 0;
+  // The colour each item shows the search, 0 when it takes no part: worked out once, as
+  // nothing changes while the search runs.
+  signed char seen[M3_SLOTS + 1];
 };
 
 int typeseen(const M3Board& b, int s, bool swapping) {
@@ -43,10 +46,9 @@ int lineitemat(const M3Board& b, const LineIndex& idx, int x, int y) {
 }
 
 // The item next to s at (dx, dy) among the candidates, when it has type t (0 otherwise).
-int sameat(const M3Board& b, const LineIndex& idx, bool swapping, int s, int dx, int dy,
-           int t) {
+int sameat(const M3Board& b, const LineIndex& idx, int s, int dx, int dy, int t) {
   int k = lineitemat(b, idx, b.item[s].x + dx, b.item[s].y + dy);
-  return k != 0 && typeseen(b, k, swapping) == t ? k : 0;
+  return k != 0 && idx.seen[k] == t ? k : 0;
 }
 
 // The first live item at (x, y) whose type satisfies `want` (0 none).
@@ -66,8 +68,10 @@ void m3findlines(M3Board& b) {
   LineIndex idx;
   std::memset(idx.at, 0, sizeof idx.at);
   idx.offcount = 0;
-  for (int i = b.maxitem; i >= 1; i--) {
-    if (!candidate(b, i, swapping)) continue;
+  const int maxitem = b.maxitem;
+  for (int i = maxitem; i >= 1; i--) {
+    idx.seen[i] = (signed char)(candidate(b, i, swapping) ? typeseen(b, i, swapping) : 0);
+    if (!idx.seen[i]) continue;
     int c, r;
     if (gridplace(b.item[i].x, b.item[i].y, c, r)) idx.at[c][r] = short(i);
     else idx.off[idx.offcount++] = short(i);
@@ -76,11 +80,11 @@ void m3findlines(M3Board& b) {
   bool marks[M3_SLOTS + 1] = {};
   bool any = false;
   for (int d = 0; d < 2; d++)
-    for (int i = 1; i <= b.maxitem; i++) {
-      if (!candidate(b, i, swapping)) continue;
-      int t = typeseen(b, i, swapping), dx = dir[d][0], dy = dir[d][1];
-      int before = sameat(b, idx, swapping, i, -dx, -dy, t);
-      int after = before ? sameat(b, idx, swapping, i, dx, dy, t) : 0;
+    for (int i = 1; i <= maxitem; i++) {
+      int t = idx.seen[i], dx = dir[d][0], dy = dir[d][1];
+      if (!t) continue;
+      int before = sameat(b, idx, i, -dx, -dy, t);
+      int after = before ? sameat(b, idx, i, dx, dy, t) : 0;
       if (before && after) {
         marks[i] = marks[before] = marks[after] = true;
         any = true;
@@ -100,7 +104,7 @@ void m3findlines(M3Board& b) {
     if (!marks[i]) continue;
     b.sellist[++n] = i;
     b.item[i].marked = 1;
-    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1;
+    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1, b.cellsfading = 1;
   }
   b.selcount = n;
   if (b.swapa && marks[b.swapa]) b.swaphita = b.swapa;

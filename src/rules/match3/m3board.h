@@ -179,6 +179,7 @@ struct M3Board {
   M3Order order[M3_ORDERS + 1];
   int ordermax = 0;
   M3Walker walker[M3_WALKERS + 1];
+  int walkertop = 0;     // highest walker slot m3addwalker has filled (slots above stay free)
 
   int over = 0, result = M3_RUNNING, stars = 0;
   int frame = 0;         // frames the board has run (its own clock)
@@ -187,10 +188,28 @@ struct M3Board {
   // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
+  int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
+  // Counts every change of the items (markchanged) and every fall pass that moves one: while
+  // it stands, no item has moved, appeared, vanished or changed type or chain.
+  int itemsversion = 0;
+  // Grid columns (bit c) whose items the last fall pass found all at rest on their supports or
+  // unable to fall, with nothing changed since (markchanged clears it): the next pass passes
+  // their items over, as it would find them the same again.
+  uint32_t colsatrest = 0;
+  // The pointer place where the press test last found no item within reach, and the items'
+  // version then: a pointer resting there over unchanged items reaches none again.
+  int nohoverversion = -1, nohoverx = 0, nohovery = 0;
+  // Some cell glows or has a match mark fading, some item shakes, bounces or wobbles: set
+  // where those start, cleared by the frame's step when all have run out.
+  int cellsfading = 0, itemsfading = 0;
+  // The last cell step found lava, oil: only spreading makes more of either, so while one is
+  // 0 the spreading has none to visit (1 until the first cell step).
+  int lavaseen = 1, oilseen = 1;
   // The cells that exist, in slot order (newcell keeps it): the frame's loops over the cells
   // visit these alone.
   int livecells = 0;
   short livecell[M3_SLOTS] = {};
+  int cellsfirst = 1;  // the live cells are slots 1..livecells (cells take the first free slot)
   // The cells by grid place (the first in slot order on each), made by dropitems from the
   // first `mappedcells` live cells: cells never move, so it is made again only when cells
   // are added.

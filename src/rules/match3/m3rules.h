@@ -24,12 +24,6 @@ enum { M3IDX_ROWMIN = -3, M3IDX_ROWS = M3_ROWS + 5 };
 struct M3Index {
   short at[M3_COLS + 2][M3IDX_ROWS];
 };
-inline bool gridplace(int x, int y, int& c, int& r) {
-  if (x % M3_PITCH != 0 || ((y + 20) % M3_PITCH + M3_PITCH) % M3_PITCH != 0) return false;
-  c = x / M3_PITCH;
-  r = (y + 20) / M3_PITCH - M3IDX_ROWMIN;
-  return c >= 0 && c <= M3_COLS + 1 && r >= 0 && r < M3IDX_ROWS;
-}
 // Which items the index holds.
 enum { INDEX_BOARD = 1, INDEX_ALL = 2 };
 void buildindex(const M3Board& b, M3Index& idx, int which);
@@ -37,5 +31,49 @@ void buildindex(const M3Board& b, M3Index& idx, int which);
 int indexed(const M3Board& b, const M3Index& idx, int which, int x, int y);
 
 int cellindexat(const M3Board& b, int x, int y);
+
+// f(slot, cell) for every live cell in slot order; walked directly while the cells fill the
+// first slots, as they do on every board the game makes.
+template <class Board, class F>
+inline void forlivecells(Board& b, F&& f) {
+  const int n = b.livecells;
+  if (b.cellsfirst) {
+    for (int k = 1; k <= n; k++) f(k, b.cell[k]);
+  } else {
+    for (int i = 0; i < n; i++) f(int(b.livecell[i]), b.cell[b.livecell[i]]);
+  }
+}
+
+// The grid column of an item or cell at x (0..M3_COLS + 1), and the grid row of one at y
+// (0..M3_ROWS + 1, rows 72 pixels apart from y = -20); -1 off the grid. Table look-ups: the
+// fall pass asks for every item every frame.
+struct M3GridTables {
+  signed char col[(M3_COLS + 1) * M3_PITCH + 1];
+  signed char row[(M3_ROWS + 1) * M3_PITCH + 1];
+  // The index's rows (from M3IDX_ROWMIN), by y + 20 - M3IDX_ROWMIN * M3_PITCH.
+  signed char indexrow[(M3IDX_ROWS - 1) * M3_PITCH + 1];
+  constexpr M3GridTables() : col(), row(), indexrow() {
+    for (int y = 0; y <= (M3IDX_ROWS - 1) * M3_PITCH; y++)
+      indexrow[y] = y % M3_PITCH == 0 ? (signed char)(y / M3_PITCH) : -1;
+    for (int x = 0; x <= (M3_COLS + 1) * M3_PITCH; x++)
+      col[x] = x % M3_PITCH == 0 ? (signed char)(x / M3_PITCH) : -1;
+    for (int y = 0; y <= (M3_ROWS + 1) * M3_PITCH; y++)
+      row[y] = y % M3_PITCH == 0 ? (signed char)(y / M3_PITCH) : -1;
+  }
+};
+inline constexpr M3GridTables m3grid{};
+inline int gridcol(int x) {
+  return unsigned(x) <= unsigned((M3_COLS + 1) * M3_PITCH) ? m3grid.col[x] : -1;
+}
+inline int gridrow(int y) {
+  return unsigned(y + 20) <= unsigned((M3_ROWS + 1) * M3_PITCH) ? m3grid.row[y + 20] : -1;
+}
+// The index's place of (x, y): column c and row r from M3IDX_ROWMIN; false between places.
+inline bool gridplace(int x, int y, int& c, int& r) {
+  c = gridcol(x);
+  unsigned at = unsigned(y + 20 - M3IDX_ROWMIN * M3_PITCH);
+  r = at <= unsigned((M3IDX_ROWS - 1) * M3_PITCH) ? m3grid.indexrow[at] : -1;
+  return c >= 0 && r >= 0;
+}
 void markchanged(M3Board& b);
 void recordevent(M3Board& b, int kind, int a, int b2, int c, int x, int y);

@@ -108,6 +108,7 @@ void m3addwalker(M3Board& b, float x, float y, int size, int look, int angry) {
       break;
     }
   M3Walker& k = b.walker[slot];
+  if (slot > b.walkertop) b.walkertop = slot;
   k = M3Walker{};
   k.look = look;
   k.x = x;
@@ -140,16 +141,18 @@ void walk(M3Board& b, int slot) {
   w.x += 10 * w.speed * 2 * 0.1f;
   w.y += 10 * w.yspeed * 2 * 0.1f;
   // Plain cells it passes turn to moss (each one with chance 1 in 5 a frame).
-  for (int n = 0; n < b.livecells; n++) {
-    int k = b.livecell[n];
-    M3Cell& c = b.cell[k];
-    if (c.kind != GROUND_PLAIN) continue;
-    float dx = w.x - float(c.x + b.boardxoff), dy = w.y - float(c.y);
-    if (int(std::sqrt(dx * dx + dy * dy)) >= 30) continue;
-    if (rngrange(b.rng, 1, 5) != 1) continue;
+  const float wx = w.x, wy = w.y;
+  const int xoff = b.boardxoff;
+  forlivecells(b, [&](int k, M3Cell& c) {
+    if (c.kind != GROUND_PLAIN) return;
+    float dx = wx - float(c.x + xoff), dy = wy - float(c.y);
+    // A cell 31 pixels away along either axis is out of reach whatever the root says.
+    if (std::fabs(dx) >= 31 || std::fabs(dy) >= 31) return;
+    if (int(std::sqrt(dx * dx + dy * dy)) >= 30) return;
+    if (rngrange(b.rng, 1, 5) != 1) return;
     c.kind = GROUND_MOSS;
     recordevent(b, M3EV_MOSSED, slot, k, 0, c.x, c.y);
-  }
+  });
   if (w.x > b.screenwidth + 300 || w.x < -300 || w.y > b.screenheight + 100 || w.y < -100)
     w = M3Walker{};
 }
@@ -157,10 +160,11 @@ void walk(M3Board& b, int slot) {
 }  // namespace
 
 void m3updatewalkers(M3Board& b) {
+  const int top = b.walkertop;
   bool any = false;
-  for (int s = 1; s <= M3_WALKERS && !any; s++) any = b.walker[s].size >= 7 && b.walker[s].size <= 10;
+  for (int s = 1; s <= top && !any; s++) any = b.walker[s].size >= 7 && b.walker[s].size <= 10;
   if (!any) return;
   for (int size = 7; size <= 10; size++)
-    for (int s = 1; s <= M3_WALKERS; s++)
+    for (int s = 1; s <= top; s++)
       if (b.walker[s].size == size) walk(b, s);
 }

@@ -8,6 +8,8 @@
 #include "solitaire/levels.h"
 
 void markchanged(M3Board& b) {
+  b.itemsversion++;
+  b.colsatrest = 0;
   b.changed = 1;
   b.settled = 0;
   b.nolines = 0;
@@ -37,6 +39,7 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
     c.chain = chain;
     c.lava = kind == GROUND_LAVA ? 40 : 0;
     if (exists) {
+      if (i != b.livecells + 1) b.cellsfirst = 0;
       int n = b.livecells++;
       for (; n > 0 && b.livecell[n - 1] > i; n--) b.livecell[n] = b.livecell[n - 1];
       b.livecell[n] = short(i);

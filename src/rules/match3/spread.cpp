@@ -21,16 +21,13 @@ int neighbour(const M3Board& b, int k, int dx, int dy) {
 
 void m3spreadground(M3Board& b, const M3Input& in) {
   if (in.popup || in.paused || in.levelframes <= 150 || b.over) return;
-  int p = 7 * b.lavacells;
-  b.lavacells = 0;
-  for (int n = 0; n < b.livecells; n++) {
-    int k = b.livecell[n];
-    M3Cell& c = b.cell[k];
-    if (c.kind != GROUND_LAVA) continue;
-    b.lavacells++;
+  int p = 7 * b.lavacells, lavacells = 0;
+  if (b.lavaseen) forlivecells(b, [&](int k, M3Cell& c) {
+    if (c.kind != GROUND_LAVA) return;
+    lavacells++;
     c.lava++;
     if (c.lava < 40) recordevent(b, M3EV_LAVABUBBLE, 0, k, 0, c.x, c.y);
-    if (c.lava < 100) continue;
+    if (c.lava < 100) return;
     c.lava = 40;
     static const int dx[4] = {-M3_PITCH, M3_PITCH, 0, 0}, dy[4] = {0, 0, -M3_PITCH, M3_PITCH};
     for (int n = 0; n < 4; n++) {
@@ -40,17 +37,16 @@ void m3spreadground(M3Board& b, const M3Input& in) {
       b.cell[m].lava = 1;
       b.cell[m].kind = GROUND_LAVA;
     }
-  }
-  for (int n = 0; n < b.livecells; n++) {
-    int k = b.livecell[n];
-    M3Cell& c = b.cell[k];
-    if (c.kind != GROUND_OIL) continue;
+  });
+  b.lavacells = lavacells;
+  if (b.oilseen) forlivecells(b, [&](int k, M3Cell& c) {
+    if (c.kind != GROUND_OIL) return;
     c.oil++;
-    if (c.oil <= 200 || rngrange(b.rng, 1, 400) != 1) continue;
+    if (c.oil <= 200 || rngrange(b.rng, 1, 400) != 1) return;
     int m = neighbour(b, k, 0, M3_PITCH);
-    if (m == 0 || b.cell[m].oil >= 1) continue;
+    if (m == 0 || b.cell[m].oil >= 1) return;
     b.cell[m].oil = 1;
     b.cell[m].kind = GROUND_OIL;
     recordevent(b, M3EV_OIL, 0, m, 0, b.cell[m].x, b.cell[m].y);
-  }
+  });
 }

@@ -52,7 +52,7 @@ void m3tapbomb(M3Board& b, int slot) {
   b.selcount = 3;
   b.sellist[3] = slot;
   b.item[slot].marked = 1;
-  if (validcell(b.item[slot].cell)) b.cell[b.item[slot].cell].mark = 1;
+  if (validcell(b.item[slot].cell)) b.cell[b.item[slot].cell].mark = 1, b.cellsfading = 1;
   b.selready = 1;
   b.swapa = 0;
 }
@@ -60,12 +60,18 @@ void m3tapbomb(M3Board& b, int slot) {
 void m3swapinput(M3Board& b, const M3Input& in) {
   b.selready = 0;
   if (!m3inputopen(b, in) || in.levelframes <= 150) return;
-  for (int i = 1; i <= b.maxitem; i++) {
+  const int maxitem = b.maxitem, mousex = in.mousex, mousey = in.mousey, xoff = b.boardxoff;
+  // Board pixels of the pointer: the items it reached last time it stood here are the same.
+  const int px = mousex - xoff;
+  if (b.nohoverversion == b.itemsversion && b.nohoverx == px && b.nohovery == mousey) return;
+  bool near = false;
+  for (int i = 1; i <= maxitem; i++) {
     const M3Item& it = b.item[i];
-    if (std::abs(in.mousex - (it.x + b.boardxoff)) >= 36 || std::abs(in.mousey - it.y) >= 36)
-      continue;
+    // |mousex - (x + xoff)| < 36 and |mousey - y| < 36, as one unsigned comparison each.
+    if (unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u) continue;
+    near = true;
     if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
-    if (validcell(it.cell)) b.cell[it.cell].glow = 9;
+    if (validcell(it.cell)) b.cell[it.cell].glow = 9, b.cellsfading = 1;
     if (in.mousedown != 1) continue;
     b.idletime = 0;
     if (it.type == ITEM_BOMB) {
@@ -81,6 +87,11 @@ void m3swapinput(M3Board& b, const M3Input& in) {
       m3startswap(b, b.swapa, i);
       return;
     }
+  }
+  if (!near) {
+    b.nohoverversion = b.itemsversion;
+    b.nohoverx = px;
+    b.nohovery = mousey;
   }
 }
 
