@@ -47,6 +47,19 @@ static std::string sourceHash(const std::string &file) {
   return "?";
 }
 
+// Recipes that paint with another file's figures: the help pages of the match-three levels draw
+// the board's own items, the story panoramas the helicopter and ship of the rooms' file.
+static std::string borrowedHash(const std::string &file) {
+  static const struct { const char *file, *borrows; } kBorrows[] = {
+      {"m3helppages.cpp", "match3.cpp"},
+      {"backgrounds.cpp", "rooms.cpp"},
+  };
+  std::string h;
+  for (const auto &b : kBorrows)
+    if (file == b.file) h += "|" + sourceHash(b.borrows);
+  return h;
+}
+
 static void numbersOf(Job &j) {
   std::vector<int> nums;
   int cur = -1;
@@ -204,8 +217,9 @@ int main(int argc, char **argv) {
       fs::copy_file(licence, dataDir / "texts" / "mse-licence.txt", fs::copy_options::overwrite_existing);
 
     std::vector<Entry> entries = readManifest(manifest, content);
+    // Shared drawing code: a change to any of these redraws every picture.
     std::string helpers = sourceHash("draw.cpp") + sourceHash("draw.h") + sourceHash("imageio.cpp") +
-                          sourceHash("recipes.h");
+                          sourceHash("recipes.h") + sourceHash("icons.cpp") + sourceHash("icons.h");
     std::vector<std::string> missing;
     std::vector<RecipeFn> fns(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -214,7 +228,8 @@ int main(int argc, char **argv) {
       if (!fns[i]) missing.push_back(entries[i].job.path + " (recipe \"" + entries[i].job.recipe + "\")");
       std::string inputs;
       for (const std::string &in : entries[i].job.inputs) inputs += "|" + inputHash(in);
-      entries[i].hash = std::to_string(hashStr(entries[i].line + "|" + helpers + "|" + sourceHash(file) + inputs));
+      entries[i].hash = std::to_string(
+          hashStr(entries[i].line + "|" + helpers + "|" + sourceHash(file) + borrowedHash(file) + inputs));
     }
     if (!missing.empty()) {
       for (auto &m : missing) fprintf(stderr, "assetgen: no recipe for %s\n", m.c_str());
