@@ -57,8 +57,8 @@ void drawchoices(float cx, float cy) {
   int count = episodechoices(episode, episodepage, choices);
   int group = choicesopen() ? 2 : -1;
   for (int i = 0; i < count; i++) {
-    float x = count == 1 ? cx : cx + (i == 0 ? -150.0f : 150.0f);
-    if (button(x, cy + 400, 3, group, adventuretext(episode, choices[i].line)) == 3 &&
+    float x = count == 1 ? cx : cx + float(i == 0 ? -EPISODE_BUTTONDX : EPISODE_BUTTONDX);
+    if (button(x, cy + EPISODE_BUTTONY, 3, group, adventuretext(episode, choices[i].line)) == 3 &&
         choicesopen())
       choose(choices[i]);
   }
@@ -81,16 +81,26 @@ float pagealpha() {
   return t;
 }
 
+// The picture keeps its centre; one too big for the panel shrinks so that the frame's
+// title plate and rails stay whole around it.
+void drawpicture(float x, float y) {
+  float s = episodepicturescale(plat_imagewidth(episodepictureimage),
+                                plat_imageheight(episodepictureimage));
+  if (s >= 1) drawimg(episodepictureimage, x, y);
+  else drawimgrotscaled(episodepictureimage, x, y, 0, s, s, 0);
+}
+
 void drawpage(float a, float base) {
   float cx = float(halfwidth), cy = float(halfheight);
   setalphaclamped(a * base);
   drawimg(episodepopupimage, cx, cy);
-  drawimg(episodepictureimage, cx, cy - 220);
-  drawimg(episodetilerimage, cx, cy + 90);
-  drawtext(adventuretext(episode, 1), cx, cy + 10, 3, 9);
+  drawpicture(cx, cy + EPISODE_PICTUREY);
+  drawimg(episodetilerimage, cx, cy + EPISODE_TILERY);
+  drawtext(adventuretext(episode, 1), cx, cy + EPISODE_TITLEY, 3, 9);
   float t = pagealpha();
   setalphaclamped(t * a * base);
-  drawtextwrapped(adventuretext(episode, 1 + episodepage), cx, cy + 120, 1000, 50, 3, 9);
+  drawtextwrapped(adventuretext(episode, 1 + episodepage), cx, cy + EPISODE_TEXTY,
+                  EPISODE_TEXTWIDTH, EPISODE_LINEHEIGHT, 3, 9);
   drawchoices(cx, cy);
   setalphaclamped(base);
   applyreward();
@@ -110,6 +120,13 @@ void closeepisode() {
 void resettextadventure() {
   clearstate();
   deleteepisodestuff();
+}
+
+float episodepicturescale(int w, int h) {
+  if (w <= 0 || h <= 0) return 1;
+  float roomw = 2.0f * (EPISODE_PANELHALFWIDTH - EPISODE_PICTUREGAP);
+  float roomh = 2.0f * (EPISODE_PICTUREY - EPISODE_PANELTOP - EPISODE_PICTUREGAP);
+  return std::min({1.0f, roomw / float(w), roomh / float(h)});
 }
 
 int episodeat(int n) { return episodeofpoint(n) > 0 ? 1 : 0; }

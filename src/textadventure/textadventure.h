@@ -21,6 +21,22 @@ enum {
   REWARD_TYPE_EFFECT = 1      // the only kind of rewarding choice the episodes have
 };
 
+// Where the page's parts stand, counted from the centre of the frame (1200 x 940). The
+// frame's title plate sits on its top rail; below it lies the panel that carries the page.
+enum {
+  EPISODE_PICTUREY = -220,     // the episode's picture is centred here
+  EPISODE_TITLEY = 10,
+  EPISODE_TILERY = 90,         // the ornament between the title and the page text
+  EPISODE_TEXTY = 120,         // the page text's first line
+  EPISODE_TEXTWIDTH = 1000,
+  EPISODE_LINEHEIGHT = 50,
+  EPISODE_BUTTONY = 400,
+  EPISODE_BUTTONDX = 150,      // a page's two buttons stand this far left and right
+  EPISODE_PANELTOP = -370,     // the panel's top edge, level with the plate's lower edge
+  EPISODE_PANELHALFWIDTH = 550,
+  EPISODE_PICTUREGAP = 10      // the picture keeps this far from the plate and the rails
+};
+
 extern int episode;         // 0 none, 1..8 the episode shown
 extern int episodeframes;   // frames since the episode popup opened; 0 while none is shown
 extern int episodepage;     // the page shown, 1..8
@@ -44,5 +60,8 @@ void showepisode();  // popup 503
 void episodechoice(int type);  // a rewarding choice was made
 void applyreward();            // counts the rewarding choice's timer; applies the effect once
 void showreward(float p);      // the reward display at alpha factor p
+// The scale the episode's picture of w x h pixels is drawn at: 1, or less for a picture
+// that would otherwise reach over the title plate or the frame's sides (its centre stays).
+float episodepicturescale(int w, int h);
 void loadepisodestuff(int e);
 void deleteepisodestuff();
