@@ -1,5 +1,6 @@
 // The card set: faces, backs, wildcards, obstacles, tools, gold, extra cards, masks, glows.
 // Everything is drawn in small-card units (136 x 200) and scaled for the big set.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,46 +46,52 @@ static void pip(cairo_t *cr, int suit, double x, double y, double size, bool fli
 }
 
 // The corner index is what a player reads in a fanned or overlapped pile, also at the
-// window's 62 % scale: large, and thickened by a stroke in its own colour.
-// On a court card the lower index lies over the portrait's frame, on a tab of the card's cream.
+// window's 62 % scale. A card lying under the next one keeps only a strip about 44 units
+// tall along its top edge (less at the right in a turned fan), so rank and suit sit side by
+// side in that strip, the suit close beside the rank; the rank is thickened by a stroke in
+// its own colour. The turned copy in the bottom-right corner serves piles that overlap upwards.
+static const double kIndexBase = 41;                   // baseline of the rank
+static const double kIndexSize = 44;                   // font size of the rank
+static const double kIndexRankX = 28, kIndexRankW = 38;  // centre and widest ink of the rank
+static const double kIndexPipX = 62, kIndexPipY = 26, kIndexPip = 27;
+static const double kIndexBottom = 45;                 // lowest ink of the index, for the pips below
+
 static void cornerIndex(cairo_t *cr, int suit, int rank) {
   Rgb c = suitColour(suit);
   std::string t = rankText(rank);
-  double size = rank == 10 ? 40 : 50;
   for (int k = 0; k < 2; ++k) {
     cairo_save(cr);
     if (k == 1) { cairo_translate(cr, CW, CH); cairo_rotate(cr, M_PI); }
-    if (k == 1 && rank > 10) {
-      rrect(cr, 5, 8, 42, 80, 9);
-      setc(cr, hex(0xf6eedb)); cairo_fill_preserve(cr);
-      cairo_set_line_width(cr, 2); setc(cr, mix(c, pal::bone, 0.55)); cairo_stroke(cr);
-    }
     cairo_new_path(cr);
     cairo_save(cr);
-    cairo_translate(cr, 26, 0);
-    if (rank == 10) cairo_scale(cr, 0.85, 1);  // two digits in one index's width
-    textPath(cr, t, size, 0, 50, 1);
+    cairo_translate(cr, kIndexRankX, 0);
+    double w = textWidth(cr, t, kIndexSize);
+    if (w > kIndexRankW) cairo_scale(cr, kIndexRankW / w, 1);  // "10": two digits in one index
+    textPath(cr, t, kIndexSize, 0, kIndexBase, 1);
     cairo_restore(cr);
+    // the suit in line for every rank, moved right only where a wide "10" needs the room
+    double pipX = std::max(kIndexPipX, kIndexRankX + std::min(w, kIndexRankW) / 2 + 5 + kIndexPip / 2);
     setc(cr, c);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    pip(cr, suit, 26, 72, 25, false);
+    pip(cr, suit, pipX, kIndexPipY, kIndexPip, false);
     cairo_restore(cr);
   }
 }
 
-// Classic pip layouts on a 3-column grid, centred between the two corner indices; the nine
-// and ten draw smaller pips in narrower columns to keep clear of them.
+// Classic pip layouts on a 3-column grid, between the two index strips with a clear margin to
+// both; the columns spread wide, since no index runs down the card's side.
 static void pips(cairo_t *cr, int suit, int rank) {
   bool dense = rank >= 9;
-  const double L = dense ? 54 : 51, M = 68, R = dense ? 82 : 85;
-  const double T = 56, B = 144;
+  const double size = dense ? 21 : 24;
+  const double L = 40, M = 68, R = 96;
+  const double T = kIndexBottom + 8 + size / 2, B = CH - T;
   auto Y = [&](double f) { return T + (B - T) * f; };
   struct P { double x, y; };
   auto place = [&](std::initializer_list<P> ps) {
-    for (auto &p : ps) pip(cr, suit, p.x, p.y, dense ? 20 : 23, p.y > 100);
+    for (auto &p : ps) pip(cr, suit, p.x, p.y, size, p.y > 100);
   };
   switch (rank) {
     case 2: place({{M, Y(0)}, {M, Y(1)}}); break;
@@ -99,16 +106,17 @@ static void pips(cairo_t *cr, int suit, int rank) {
   }
 }
 
-// Jack, queen and king: a framed cartoon portrait in the suit's colour.
+// Jack, queen and king: a framed cartoon portrait in the suit's colour, centred between the
+// two index strips.
 static void portrait(cairo_t *cr, int suit, int rank) {
   Rgb c = suitColour(suit);
-  double x = 40, y = 36, w = 84, h = 128;
+  const double y = kIndexBottom + 5, h = CH - 2 * y, w = 88, x = (CW - w) / 2;
   rrect(cr, x, y, w, h, 8);
   fillGradOutline(cr, y, y + h, mix(pal::bone, c, 0.12), mix(pal::bone, c, 0.3), 2.5);
   cairo_save(cr);
   rrect(cr, x, y, w, h, 8);
   cairo_clip(cr);
-  double cx = x + w / 2, cy = y + 62;
+  double cx = x + w / 2, cy = y + 50;
   // robe
   cairo_move_to(cr, cx - 36, y + h); cairo_curve_to(cr, cx - 34, cy + 30, cx - 20, cy + 20, cx, cy + 20);
   cairo_curve_to(cr, cx + 20, cy + 20, cx + 34, cy + 30, cx + 36, y + h); cairo_close_path(cr);
@@ -162,15 +170,13 @@ static void portrait(cairo_t *cr, int suit, int rank) {
     circle(cr, cx, top - 5, 2.5); setc(cr, pal::berry); cairo_fill(cr);
   }
   cairo_restore(cr);
-  // a small suit on the frame
-  pip(cr, suit, x + w - 12, y + 13, 14, false);
 }
 
 static void cardface(cairo_t *cr, const Job &j) {
   cardUnits(cr, j);
   int suit = j.stem[0] - 'a' + 1, rank = j.num;
   cardBody(cr, hex(0xfbf6e8), hex(0xeadfc4), mix(suitColour(suit), pal::bone, 0.55));
-  if (rank <= 10) cornerIndex(cr, suit, rank);
+  cornerIndex(cr, suit, rank);
   if (rank == 1) {
     circle(cr, 68, 100, 37);
     setc(cr, mix(suitColour(suit), pal::bone, 0.85)); cairo_fill(cr);
@@ -181,7 +187,6 @@ static void cardface(cairo_t *cr, const Job &j) {
     pips(cr, suit, rank);
   } else {
     portrait(cr, suit, rank);
-    cornerIndex(cr, suit, rank);
   }
 }
 REGISTER("cardface", cardface);
