@@ -92,6 +92,20 @@ static void drawpointstars(int n, int stars, float sx, float sy) {
   }
 }
 
+// Points the player cannot choose yet are drawn in a dim, cool tint, so that the open ones
+// stand out: every point keeps the icon of its level type, but a new player sees at once
+// which point is next. A point being revealed stays dim until it bursts open.
+static bool lookslocked(int n, int maxlevel) {
+  if (n > maxlevel) return true;
+  return n == unlockpoint && unlocktimer > 0 && unlocktimer < UNLOCK_POINTFRAME;
+}
+static const float LOCKED_TINT[3] = {0.42f, 0.45f, 0.55f};
+
+static void tintlocked(const int (&base)[3]) {
+  plat_setcolor(int(base[0] * LOCKED_TINT[0]), int(base[1] * LOCKED_TINT[1]),
+                int(base[2] * LOCKED_TINT[2]));
+}
+
 static void drawglow(const Image& img, float sx, float sy, float alpha) {
   plat_setblend(BLEND_ADD);
   plat_setalpha(alpha);
@@ -124,15 +138,22 @@ void drawmappoints() {
 
   bool chosen = false;  // once a point is chosen, no glow for the rest of the frame
   bool choosing = popupanim == 0 && mapeditor != 1;
+  int base[3];
+  plat_getcolor(base[0], base[1], base[2]);
   for (int n = 1; n <= MAPPOINTS; n++) {
     if (mappoint_kind[n] <= 0) continue;
     float sx = mappoint_x[n] + mapscroll, sy = float(mappoint_y[n]);
+    bool locked = lookslocked(n, maxlevel);
+    if (locked) tintlocked(base);
     drawimgculled(mapiconimage[mapiconfor(n)], sx, sy);
     if (n == unlockpoint && unlocktimer == UNLOCK_POINTFRAME) {
       playsfx(SFX_LEVELUNLOCK, sx);
       spawneffect(sx, sy, EFFECT_MAPPOINT, sx - mapscroll, 0);
     }
-    if (!nearscreen(sx)) continue;
+    if (!nearscreen(sx)) {
+      plat_setcolor(base[0], base[1], base[2]);
+      continue;
+    }
     drawpointnumber(n, sx, sy);
 
     if (choosing && !chosen && mappointunder(n, sx, sy, coll2image, 1)) {
@@ -150,9 +171,16 @@ void drawmappoints() {
       }
       if (n == maxlevel) drawglow(glowimage(n), sx, sy, 0.5f + 0.3f * sindeg(5.0f * framecount));
     }
+    plat_setcolor(base[0], base[1], base[2]);
     if (mapeditor == 1)
       drawtext(std::to_string(n), sx, sy + plat_imageheight(glowimage(n)) / 2 + 5, 3, 1);
-    if (n < maxlevel) drawpointstars(n, player_stars[p][n], sx, sy);
+  }
+  // The stars come after every point: a fan swaying towards the next point lies over its
+  // ring instead of vanishing under it.
+  for (int n = 1; n < maxlevel && n <= MAPPOINTS; n++) {
+    float sx = mappoint_x[n] + mapscroll;
+    if (mappoint_kind[n] > 0 && nearscreen(sx))
+      drawpointstars(n, player_stars[p][n], sx, float(mappoint_y[n]));
   }
   if (unlocktimer > 0) unlocktimer++;
 }

@@ -244,6 +244,42 @@ TEST_F(Map, WonPointsShowTheirStars) {
   EXPECT_EQ(near(6), 0);
 }
 
+// How bright point n's icon and its number were drawn in the last frame (the red of the
+// draw colour; -1 when not drawn).
+int pointbrightness(int n, const char* image) {
+  for (const DrawRecord& d : drawsof(image))
+    if (std::abs(d.x - pointscreenx(n)) <= 25 && std::abs(d.y - mappoint_y[n]) <= 1) return d.r;
+  return -1;
+}
+
+TEST_F(Map, PointsNotYetOpenAreDrawnDim) {
+  bootmenu();
+  makeprofile({4, 4, 0});
+  player_stars[1][2] = 2;
+  unlockpoint = 4;  // point 4 has just been won open and is being revealed
+  unlocktimer = 1;
+  entermap();
+  centreon(4);
+  harness_frames(1);
+  ASSERT_LT(unlocktimer, UNLOCK_POINTFRAME);
+  for (const char* image : {"m1.png", "bignumbers.png"}) {
+    SCOPED_TRACE(image);
+    int open = pointbrightness(3, image), beyond = pointbrightness(5, image);
+    ASSERT_GT(open, 0);
+    ASSERT_GT(beyond, 0);
+    EXPECT_EQ(pointbrightness(2, image), open) << "every open point alike";
+    EXPECT_LT(beyond, open * 0.6) << "a locked point reads as locked";
+    EXPECT_EQ(pointbrightness(6, image), beyond);
+    EXPECT_EQ(pointbrightness(4, image), beyond) << "dim until it bursts open";
+  }
+  untiltimer(UNLOCK_POINTFRAME + 2);
+  EXPECT_EQ(pointbrightness(4, "m1.png"), pointbrightness(3, "m1.png")) << "open after the burst";
+  EXPECT_LT(pointbrightness(5, "m1.png"), pointbrightness(4, "m1.png"));
+  // The stars keep the map's own colour.
+  ASSERT_EQ(drawsof("mapstar.png").size(), 2u);
+  for (const DrawRecord& d : drawsof("mapstar.png")) EXPECT_EQ(d.r, pointbrightness(3, "m1.png"));
+}
+
 TEST_F(Map, TheChecklistTicksOffTheChaptersReached) {
   struct Case {
     int maxlevel;

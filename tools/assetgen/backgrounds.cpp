@@ -452,8 +452,16 @@ static void graveyardHill(cairo_t *cr, double w, double h) {
 }
 
 static void menubg(cairo_t *cr, const Job &j) {
-  // the moon stands left of the logo, which hangs at the top centre
-  paintRegion(cr, kRegions[0], 0, j.w, j.h, 77, false, j.w * 0.17);
+  // The logo that hangs at the top centre brings its own big moon, so the sky here has none:
+  // only the moon's light, a soft glow behind the logo, over the stars and the clouds.
+  Region sky = kRegions[0];
+  sky.moon = false;
+  paintRegion(cr, sky, 0, j.w, j.h, 77, false, j.w * 0.17);
+  cairo_save(cr);
+  cairo_translate(cr, j.w / 2, j.h * 0.1);
+  cairo_scale(cr, 1.5, 1.0);
+  glow(cr, 0, 0, j.h * 0.34, hex(kRegions[0].skyBottom), 0.3, hex(0xfff4d0));
+  cairo_restore(cr);
   graveyardHill(cr, j.w, j.h);
   // a calm column for the logo and the buttons
   cairo_save(cr);

@@ -72,10 +72,23 @@ static void paper(cairo_t *cr, const Job &j) {
 }
 REGISTER("paper", paper);
 
+// The pen stroke that strikes out a reached goal: one thin, slightly unsteady line of red ink,
+// translucent and fading at both ends, so that the struck words stay easy to read.
 static void lineout(cairo_t *cr, const Job &j) {
-  cairo_move_to(cr, 0, j.h / 2.0 + 1);
-  for (int x = 0; x <= j.w; x += 10) cairo_line_to(cr, x, j.h / 2.0 + ((x / 10) % 2 ? -1.5 : 1.5));
-  cairo_set_line_width(cr, 5); setc(cr, pal::berry, 0.9); cairo_stroke(cr);
+  double mid = j.h / 2.0;
+  cairo_move_to(cr, 0, mid);
+  for (int x = 2; x <= j.w; x += 2) cairo_line_to(cr, x, mid + 0.7 * std::sin(x / 23.0) - 0.4 * std::sin(x / 61.0));
+  cairo_pattern_t *ink = cairo_pattern_create_linear(0, 0, j.w, 0);
+  Rgb c = shade(pal::berry, 0.85);
+  double edge = 14.0 / j.w;
+  cairo_pattern_add_color_stop_rgba(ink, 0, c.r, c.g, c.b, 0);
+  cairo_pattern_add_color_stop_rgba(ink, edge, c.r, c.g, c.b, 0.6);
+  cairo_pattern_add_color_stop_rgba(ink, 1 - edge, c.r, c.g, c.b, 0.6);
+  cairo_pattern_add_color_stop_rgba(ink, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, ink);
+  cairo_set_line_width(cr, 2.2); cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(ink);
 }
 REGISTER("lineout", lineout);
 
