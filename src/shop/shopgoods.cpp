@@ -24,6 +24,10 @@ const int slotx[EXTRA_SLOTS + 1] = {0, 111, 255, 399};
 float sloty() { return float(screenheight - 125); }
 float offerx(int k) { return float(250 * k + halfwidth - 625); }
 const float offery = 360;
+// The prices on the buy buttons, in the buttons' own big label font so they read from afar;
+// their tops at these heights centre them on the buttons (offers at 475, the set at 1020).
+enum { PRICE_FONT = 9 };
+const float offerpricey = 456, setpricey = 1001;
 
 // The player's tables; a shop without a profile shows empty slots and sells nothing.
 int scratchcoins = 0;
@@ -101,7 +105,7 @@ void drawbundle() {
       if (total > 0) bundleflash = 1;  // with all eight owned there is nothing to flash
     }
   }
-  drawtext(std::to_string(total), w - 250, 1001, 2, 2);
+  drawtext(std::to_string(total), w - 250, setpricey, 2, PRICE_FONT);
 }
 
 void drawslots() {
@@ -150,6 +154,6 @@ void drawoffers() {
     }
     if (offerglow[k] > 0) drawglow(img, x, offery, 0, 0.05f * offerglow[k]);
     if (button(x, 475, 9, 1, "") == 3) buyoffer(k);
-    drawtext(std::to_string(shopprice[k + 1]), x, 456, 2, 2);
+    drawtext(std::to_string(shopprice[k + 1]), x, offerpricey, 2, PRICE_FONT);
   }
 }

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/images.h"
+#include "menu/menu.h"
 #include "shop/shop.h"
 #include "shop/shopscreen.h"
 #include "text/text.h"
@@ -17,6 +18,30 @@ enum { SFX_HINT = 82 };
 enum { HINT_FULL = 20, HINT_FADEOUT = 80, HINT_END = 100 };
 // The first of the hint's two lines in game section 10, for hints 1..8.
 const int hintline[9] = {0, 2, 4, 6, 10, 12, 14, 16, 18};
+
+// The hint's two lines (font 9, 40 pixels) have their tops here, below the screen's centre.
+enum { HINT_LINE1 = 50, HINT_LINE2 = 110, HINT_FONT = 9, HINT_FONTSIZE = 40 };
+// The plate behind them reaches this far beyond the longer line; its soft rim a little more.
+enum { PLATE_PADX = 36, PLATE_PADY = 16, PLATE_RIM = 10 };
+const float plateshade = 0.62f, rimshade = 0.3f;
+
+// A dark plate sized to the hint: the fireplace behind the lines is narrower than most hints,
+// and the room's wood and stone around it are too light for white text.
+void drawhintplate(const std::string& first, const std::string& second, float alpha) {
+  const Image& plate = blackimage[4];  // opaque black, 64 x 64, handle at its centre
+  int w = std::max(textwidthfont(first, HINT_FONT), textwidthfont(second, HINT_FONT));
+  float width = float(w + 2 * PLATE_PADX);
+  float top = float(halfheight + HINT_LINE1 - PLATE_PADY);
+  float bottom = float(halfheight + HINT_LINE2 + HINT_FONTSIZE + PLATE_PADY);
+  float size = float(std::max(1, plat_imagewidth(plate))), y = (top + bottom) / 2;
+  float a = plat_getalpha();
+  setalphaclamped(a * alpha * rimshade);
+  drawimgrotscaled(plate, float(halfwidth), y, 0, (width + 2 * PLATE_RIM) / size,
+                   (bottom - top + 2 * PLATE_RIM) / size, 0);
+  setalphaclamped(a * alpha * plateshade);
+  drawimgrotscaled(plate, float(halfwidth), y, 0, width / size, (bottom - top) / size, 0);
+  plat_setalpha(a);
+}
 }  // namespace
 
 void resetshophint() {
@@ -51,10 +76,12 @@ void drawshophint() {
   if (shophint == HINT_SELL)
     second = gametext(10, 7) + " " + std::to_string(shopprice[shophintprice]) + " " +
              gametext(10, 8);
+  std::string first = gametext(10, n);
+  drawhintplate(first, second, alpha);
   float a = plat_getalpha();
   setalphaclamped(a * alpha);
-  drawtext(gametext(10, n), float(halfwidth), float(halfheight + 50), 3, 9);
-  drawtext(second, float(halfwidth), float(halfheight + 110), 3, 9);
+  drawtext(first, float(halfwidth), float(halfheight + HINT_LINE1), 3, HINT_FONT);
+  drawtext(second, float(halfwidth), float(halfheight + HINT_LINE2), 3, HINT_FONT);
   plat_setalpha(a);
   if (shophinttimer >= HINT_END) resetshophint();
 }

@@ -12,11 +12,13 @@
 #include "players/players.h"
 #include "shop/shop.h"
 #include "solitaire/levelscreen.h"
+#include "solitaire/resultpanel.h"
 #include "text/text.h"
 #include "ui/coins.h"
 #include "ui/ui.h"
 
 enum {
+  PANEL_FADEIN = 20, PANEL_BORDER = 80, FIELD_BORDER = 40, PANEL_FRAME = 44,
   SND_LOSE = 27, SND_WINSTAR1 = 52, SND_WINSTRIKE = 56, RESULT_END = 1500, WIN_START = 350,
   LINES_START = 450, STARS_START = 500, STARS_PAID = 520, BUTTONS_LOSE = 150,
   BUTTONS_WIN = 700, UNDO_BONUS_START = 650, UNDO_BONUS = 701
@@ -27,6 +29,56 @@ float linex[4];           // the three lines of the win screen slide in from the
 float resultbuttony = 0;  // both result buttons
 float undobonusalpha = 0;
 int rememberedstreak = 0, rememberedcoins = 0;
+// The board and the field of the won result. The level's image set loads these pictures too
+// but keeps them to itself; the result screen holds its own handles while it is shown.
+Image panelimage, fieldimage;
+bool panelloaded = false;
+
+void loadpanel() {
+  if (panelloaded) return;
+  panelloaded = true;
+  panelimage = loadimg("data\\game/winpopup.png");
+  fieldimage = loadimg("data\\game/winfield.png");
+  for (Image* i : {&panelimage, &fieldimage})
+    if (*i) plat_midhandle(*i);
+}
+
+void setviewport(const ResultBox& b) { plat_setviewport(b.x, b.y, b.w, b.h); }
+void fullviewport() { plat_setviewport(0, 0, screenwidth, screenheight); }
+
+// A framed picture stretched to a box: each of its nine pieces (corners, edges, middle) is
+// drawn through a viewport of its own, the corners at their drawn size, the edges stretched
+// along their length, the middle both ways.
+void drawframed(const Image& img, const ResultBox& to, int border) {
+  int w = plat_imagewidth(img), h = plat_imageheight(img);
+  if (!img || w <= 2 * border || h <= 2 * border || to.w < 2 * border || to.h < 2 * border)
+    return;
+  const int sx[4] = {0, border, w - border, w}, sy[4] = {0, border, h - border, h};
+  const int dx[4] = {to.x, to.x + border, to.x + to.w - border, to.x + to.w};
+  const int dy[4] = {to.y, to.y + border, to.y + to.h - border, to.y + to.h};
+  for (int i = 0; i < 3; i++) {
+    for (int j = 0; j < 3; j++) {
+      float kx = float(dx[i + 1] - dx[i]) / float(sx[i + 1] - sx[i]);
+      float ky = float(dy[j + 1] - dy[j]) / float(sy[j + 1] - sy[j]);
+      setviewport({dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+      // The picture (handle at its centre) placed so that the piece's source corner falls on
+      // the piece's corner on screen.
+      drawimgrotscaled(img, dx[i] + (w / 2.0f - sx[i]) * kx, dy[j] + (h / 2.0f - sy[j]) * ky, 0,
+                       kx, ky, 0);
+    }
+  }
+  fullviewport();
+}
+
+// The board fades in with the title; the field of the sums and stars lies on it.
+void drawpanel() {
+  loadpanel();
+  float a = plat_getalpha();
+  setalphaclamped(a * std::min(1.0f, (leveldone - WIN_START) / float(PANEL_FADEIN)));
+  drawframed(panelimage, resultpanelbox(halfwidth, halfheight), PANEL_BORDER);
+  drawframed(fieldimage, resultfieldbox(halfwidth, halfheight), FIELD_BORDER);
+  plat_setalpha(a);
+}
 
 bool hasplayer() { return currentplayer >= 1 && currentplayer <= maxplayers; }
 
@@ -139,6 +191,7 @@ void wonscreen(int type) {
       leveldone = WIN_START;
     tick = true;
   }
+  if (leveldone > WIN_START) drawpanel();
   headline(capitals(trimtitle(gametext(8, 1))), float(halfwidth), float(halfheight - 170),
            WIN_START, 1, 0.85f, 0.3f);
   if (leveldone > LINES_START) {
@@ -150,6 +203,8 @@ void wonscreen(int type) {
   std::string left = std::to_string(rememberedcoins) + " " + coinword;
   if (type == LEVEL_SOLITAIRE) left += " x " + multipliertext(winmultiplier);
   int total = int(rememberedcoins * winmultiplier);
+  // The lines slide in from under the board's frame.
+  setviewport(resultpanelinside(halfwidth, halfheight));
   drawtext(left, linex[1] - 420, float(halfheight - 40), 1, 9);
   drawtext("= " + std::to_string(total) + " " + coinword, linex[1] + 420,
            float(halfheight - 40), 2, 9);
@@ -157,6 +212,7 @@ void wonscreen(int type) {
   drawtext(nolimit ? gametext(8, 7) : gametext(8, 3) + ":", linex[2] - 420,
            float(halfheight + 80), 1, 9);
   for (int i = 1; i <= 3; i++) drawstar(i, linex[3], i <= wonstars, tick);
+  fullviewport();
   if (wonstars == 3) drawundobonus(linex[3], tick);
   if (hasplayer() && curlevel >= 0 && curlevel <= 300) {
     int& stars = player_stars[currentplayer][curlevel];
@@ -195,6 +251,15 @@ void resetresultscreen() {
   resultbuttony = float(screenheight + 100);
   undobonusalpha = 0;
   rememberedstreak = rememberedcoins = 0;
+  panelimage = fieldimage = Image();
+  panelloaded = false;
+}
+
+ResultBox resultpanelbox(int hw, int hh) { return {hw - 660, hh - 330, 1320, 730}; }
+ResultBox resultfieldbox(int hw, int hh) { return {hw - 480, hh - 75, 960, 265}; }
+ResultBox resultpanelinside(int hw, int hh) {
+  ResultBox b = resultpanelbox(hw, hh);
+  return {b.x + PANEL_FRAME, b.y + PANEL_FRAME, b.w - 2 * PANEL_FRAME, b.h - 2 * PANEL_FRAME};
 }
 
 float streakmultiplier(int best) {

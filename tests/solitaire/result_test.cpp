@@ -4,6 +4,7 @@
 #include "levelplayer.h"
 #include "map/map.h"
 #include "shop/shop.h"
+#include "solitaire/resultpanel.h"
 
 using namespace leveltest;
 
@@ -65,6 +66,51 @@ TEST(WinScreen, CoinsAreMultipliedByTheBestStreak) {
     EXPECT_EQ(levelcoins, 0);
     readsaved(p);
     EXPECT_EQ(player_coins[16], before + starcoins() + c.paid) << "saved at once";
+  }
+}
+
+// A text or picture of the result inside a box of the screen.
+bool inside(const ResultBox& b, float left, float top, float right, float bottom) {
+  return left >= b.x && top >= b.y && right <= b.x + b.w && bottom <= b.y + b.h;
+}
+
+bool endswith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(WinScreen, TheSumsAndStarsSitOnTheirFieldOnTheBoard) {
+  winlevel(9, 8, 40);
+  harness_until([] { return leveldone > 760; }, 1000);
+  ResultBox panel = resultpanelbox(halfwidth, halfheight);
+  ResultBox field = resultfieldbox(halfwidth, halfheight);
+  int panelpieces = 0, fieldpieces = 0, stars = 0;
+  for (const DrawRecord& d : harness_draws()) {
+    if (endswith(d.image, "winpopup.png")) panelpieces++;
+    if (endswith(d.image, "winfield.png")) fieldpieces++;
+    if (endswith(d.image, "winstarfull.png")) {
+      stars++;
+      float r = 55 * d.sx;
+      EXPECT_TRUE(inside(field, d.x - r, d.y - r, d.x + r, d.y + r)) << "star at " << d.x;
+    }
+  }
+  EXPECT_EQ(panelpieces, 9) << "the board: four corners, four edges, the middle";
+  EXPECT_EQ(fieldpieces, 9);
+  EXPECT_EQ(stars, 3);
+  for (const std::string& line : {std::string("40 coins x 2.0"), std::string("= 80 coins"),
+                                  gametext(8, 3) + ":"}) {
+    bool seen = false;
+    for (const DrawRecord& d : harness_draws()) {
+      if (!d.text || d.str != line) continue;
+      seen = true;
+      float w = float(textwidthfont(line, 9));
+      EXPECT_TRUE(inside(field, d.x, d.y, d.x + w, d.y + 40)) << line << " at " << d.x;
+    }
+    EXPECT_TRUE(seen) << line;
+  }
+  for (const std::string& label : {gametext(8, 4), gametext(8, 5)}) {
+    const ButtonReport* b = findbutton(label);
+    ASSERT_NE(b, nullptr) << label;
+    EXPECT_TRUE(inside(panel, b->x - b->hw, b->y - b->hh, b->x + b->hw, b->y + b->hh)) << label;
   }
 }
 
