@@ -17,11 +17,10 @@ enum { SND_UNDONOISE = 2 };
 
 Image uileftimage, uirightimage, undosymbolimage, undo1image, undo2image, undoaddimage,
     winstaremptyimage, winstarfullimage, invalidsignimage, clearedsignimage, cardbarstrip1,
-    cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10;
+    cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10, winpopupimage, winfieldimage;
 
 namespace {
-Image trophysignimage, trophyglow2image, trophyglow3image, winpopupimage, winfieldimage,
-    losesignimage, tutorialsign2image;
+Image trophysignimage, trophyglow2image, trophyglow3image, losesignimage, tutorialsign2image;
 
 Image* const gameimages[] = {
     &uileftimage,     &uirightimage,     &undosymbolimage,  &undo1image,        &undo2image,

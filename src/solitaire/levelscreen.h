@@ -23,7 +23,8 @@ extern Image baseballimage, bulletimage, shotgunpointerimage, bowlingimage, help
 // The level interface pictures (loadgamestuff_dynamic), for every level type.
 extern Image uileftimage, uirightimage, undosymbolimage, undo1image, undo2image, undoaddimage,
     winstaremptyimage, winstarfullimage, invalidsignimage, clearedsignimage, cardbarstrip1,
-    cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10;
+    cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10,
+    winpopupimage, winfieldimage;  // the won result's board and the field of its sums
 
 // The face of a card as the stable and flights show it: a card number 1..52, a wildcard
 // 124 + k, a tool, gold or an extra card. Empty for anything else.

@@ -29,20 +29,6 @@ float linex[4];           // the three lines of the win screen slide in from the
 float resultbuttony = 0;  // both result buttons
 float undobonusalpha = 0;
 int rememberedstreak = 0, rememberedcoins = 0;
-// The board and the field of the won result. The level's image set loads these pictures too
-// but keeps them to itself; the result screen holds its own handles while it is shown.
-Image panelimage, fieldimage;
-bool panelloaded = false;
-
-void loadpanel() {
-  if (panelloaded) return;
-  panelloaded = true;
-  panelimage = loadimg("data\\game/winpopup.png");
-  fieldimage = loadimg("data\\game/winfield.png");
-  for (Image* i : {&panelimage, &fieldimage})
-    if (*i) plat_midhandle(*i);
-}
-
 void setviewport(const ResultBox& b) { plat_setviewport(b.x, b.y, b.w, b.h); }
 void fullviewport() { plat_setviewport(0, 0, screenwidth, screenheight); }
 
@@ -72,11 +58,10 @@ void drawframed(const Image& img, const ResultBox& to, int border) {
 
 // The board fades in with the title; the field of the sums and stars lies on it.
 void drawpanel() {
-  loadpanel();
   float a = plat_getalpha();
   setalphaclamped(a * std::min(1.0f, (leveldone - WIN_START) / float(PANEL_FADEIN)));
-  drawframed(panelimage, resultpanelbox(halfwidth, halfheight), PANEL_BORDER);
-  drawframed(fieldimage, resultfieldbox(halfwidth, halfheight), FIELD_BORDER);
+  drawframed(winpopupimage, resultpanelbox(halfwidth, halfheight), PANEL_BORDER);
+  drawframed(winfieldimage, resultfieldbox(halfwidth, halfheight), FIELD_BORDER);
   plat_setalpha(a);
 }
 
@@ -251,8 +236,6 @@ void resetresultscreen() {
   resultbuttony = float(screenheight + 100);
   undobonusalpha = 0;
   rememberedstreak = rememberedcoins = 0;
-  panelimage = fieldimage = Image();
-  panelloaded = false;
 }
 
 ResultBox resultpanelbox(int hw, int hh) { return {hw - 660, hh - 330, 1320, 730}; }
