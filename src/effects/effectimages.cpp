@@ -8,7 +8,7 @@ Image extracardglowimage, coinimage, oilsplatimage, glower2image, glowwormimage,
     starimage, smoke1image, smoke2image, lamponimage, cannonimage;
 Image pofhitimage, bosskillimage, poftraceimage, shotgunimage, cannonfireimage;
 Image glbimage[10], gloimage[10], starsetimage[10], konfettiimage[10], featherimage[10],
-    dirtimage[10];
+    dirtimage[10], sparktrailimage[10];
 Image bombimage[4], macheteimage[5], jungleimage[7], chainpartimage[7], chainbreakerimage[3],
     cardpartimage[5];
 Image coinvalueimage[10];
@@ -54,6 +54,7 @@ void loadeffects() {
   cannonfireimage = loadanimimg("data\\effects\\cannonfire.png", 256, 256, 4);
 
   loadset(glbimage, "data\\effects\\glb", 9);
+  loadset(sparktrailimage, "data\\effects\\sparktrail", 9);
   loadset(gloimage, "data\\effects\\glo", 9);
   loadset(starsetimage, "data\\effects\\star", 9);
   loadset(konfettiimage, "data\\effects\\konfetti", 9);

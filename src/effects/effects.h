@@ -34,6 +34,7 @@ extern Image extracardglowimage, coinimage, oilsplatimage, glower2image, glowwor
 extern Image pofhitimage, bosskillimage, poftraceimage, shotgunimage, cannonfireimage;
 extern Image glbimage[10], gloimage[10], starsetimage[10], konfettiimage[10],
     featherimage[10], dirtimage[10];
+extern Image sparktrailimage[10];  // the rising sparks' trails, one per colour
 extern Image bombimage[4], macheteimage[5], jungleimage[7], chainpartimage[7],
     chainbreakerimage[3], cardpartimage[5];
 extern Image coinvalueimage[10];  // 1..9 for coin values 1, 2, 3, 5, 10, 20, 25, 30, 50

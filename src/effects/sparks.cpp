@@ -54,9 +54,12 @@ void drawsparks(float a) {
     float alpha = a * life * 0.033f * f;
     float sc = f * life * 0.033f * 0.2f;
     const Image& img = numberedimage(glbimage, 9, spark_colour[i]);
-    setalphaclamped(alpha * 0.1f);  // a thin streak behind it
+    // The trail: its own flattened glow, so that fifty times as tall it reads as a soft mote
+    // around the spark rather than a line scratched across whatever lies behind.
+    setalphaclamped(alpha * 0.1f);
     plat_setscale(sc, 50 * sc);
-    plat_drawimage(img, spark_x[i], spark_y[i], 0);
+    const Image& trail = numberedimage(sparktrailimage, 9, spark_colour[i]);
+    plat_drawimage(trail, spark_x[i], spark_y[i], 0);
     setalphaclamped(alpha);
     plat_setscale(sc, sc);
     plat_drawimage(img, spark_x[i], spark_y[i], 0);

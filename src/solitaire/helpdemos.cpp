@@ -122,7 +122,13 @@ void movepointer(const Page& p, int frame) {
     helppointerx += (cx() + w.at.x - helppointerx) * 0.1f;
     helppointery += (cy() + w.at.y - helppointery) * 0.1f;
   }
+  // The demonstration's pointer is tinted pale blue so that it never passes for the
+  // player's own (the same arrow picture, cream), which is on the page at the same time.
+  int r, g, b;
+  plat_getcolor(r, g, b);
+  plat_setcolor(r * 120 / 255, g * 200 / 255, b);
   drawimg(cursorimage, helppointerx, helppointery);
+  plat_setcolor(r, g, b);
 }
 
 // The undo button picture; it flashes while the pointer clicks it.

@@ -42,28 +42,32 @@ const KeyWords& words() {
   return keywords[0];
 }
 
-const int CAP = 44, CAP_GAP = 8, KEY_SLOT = 2;
+// The legend stays a quiet aside to the demonstration: small caps with labels at a reduced
+// size, each column in its own strip between the frame's inner line and the piles, with a
+// margin to both.
+const int CAP = 36, CAP_GAP = 6, KEY_SLOT = 2;
+const float LABEL_SCALE = 0.66f, ICON_SCALE = 0.3f;
 
 // One key cap, its left edge at x; returns the x after it. An arrow key shows the arrow
 // turned by `arrow` degrees (a negative angle: a label instead).
 float keycap(float x, float y, const std::string& label, float arrow = -1) {
-  float w = std::max(float(CAP), float(textwidthfont(label, KEY_SLOT) + 20));
+  float w = std::max(float(CAP), textwidthfont(label, KEY_SLOT) * LABEL_SCALE + 18);
   drawimgrotscaled(cbimage, x + w / 2, y, 0, w / 80.0f, CAP / 80.0f, 0);
   if (arrow >= 0) {
-    drawimgrotscaled(tutorialarrowimage, x + w / 2, y, arrow, 0.26f, 0.26f, 0);
+    drawimgrotscaled(tutorialarrowimage, x + w / 2, y, arrow, 0.2f, 0.2f, 0);
   } else {
     int r, g, b;
     plat_getcolor(r, g, b);
     plat_setcolor(r * 60 / 255, g * 45 / 255, b * 35 / 255);
-    drawtext(label, x + w / 2, y - 13, 3, KEY_SLOT);
+    drawtextscaled(label, x + w / 2, y - 9, 3, KEY_SLOT, LABEL_SCALE);
     plat_setcolor(r, g, b);
   }
   return x + w + CAP_GAP;
 }
 
 float plus(float x, float y) {
-  drawtext("+", x + 6, y - 15, 3, KEY_SLOT);
-  return x + 20;
+  drawtextscaled("+", x + 5, y - 10, 3, KEY_SLOT, LABEL_SCALE);
+  return x + 16;
 }
 
 void icon(const Image& img, float x, float y, float scale, bool glow = false) {
@@ -78,25 +82,27 @@ void icon(const Image& img, float x, float y, float scale, bool glow = false) {
 }
 
 // Two columns beside the demonstration: the board keys on the left, the bars' on the right.
+// In each column the icons stand on one line and the keys start on another, rows 80 pixels
+// apart from the piles' top card down.
 void drawkeys() {
   const KeyWords& w = words();
   float cx = float(halfwidth), cy = float(halfheight);
-  const float rows[3] = {cy - 170, cy - 30, cy + 110};
-  float lx = cx - 530, kx = cx - 485;  // inside the frame, clear of the left pile
-  icon(cardimage[25][1], lx, rows[0], 0.35f, true);
+  const float rows[3] = {cy - 150, cy - 70, cy + 10};
+  float lx = cx - 488, kx = cx - 456;  // 30 pixels inside the frame's inner line
+  icon(cardimage[25][1], lx, rows[0], ICON_SCALE, true);
   float x = kx;
   for (float a : {180.0f, 0.0f, 270.0f, 90.0f}) x = keycap(x, rows[0], "", a);
-  icon(cardimage[4][1], lx, rows[1], 0.35f);
+  icon(cardimage[4][1], lx, rows[1], ICON_SCALE);
   keycap(keycap(kx, rows[1], w.enter), rows[1], w.space);
-  icon(cardback(1), lx, rows[2], 0.35f);
+  icon(cardback(1), lx, rows[2], ICON_SCALE);
   keycap(kx, rows[2], "T");
 
-  float rx = cx + 320, rk = cx + 365;
-  icon(buttonimage[30], rx, rows[0], 0.45f);
+  float rx = cx + 312, rk = cx + 344;  // clear of the right pile
+  icon(buttonimage[30], rx, rows[0], 0.38f);
   keycap(plus(keycap(rk, rows[0], w.ctrl), rows[0]), rows[0], "Z");
-  icon(specialimage[IMG_ZOMBIESLAP][1], rx, rows[1], 0.35f);
+  icon(specialimage[IMG_ZOMBIESLAP][1], rx, rows[1], ICON_SCALE);
   keycap(keycap(keycap(rk, rows[1], "J"), rows[1], "K"), rows[1], "L");
-  icon(wildcardimage[2][1], rx, rows[2], 0.35f);
+  icon(wildcardimage[2][1], rx, rows[2], ICON_SCALE);
   keycap(plus(keycap(rk, rows[2], "W"), rows[2]), rows[2], w.enter);
 }
 

@@ -74,7 +74,8 @@ TEST_F(Spawners, SparksRiseInStreaksAndBurnOut) {
   drawsparks(1);
   auto& draws = headless_draws();
   ASSERT_EQ(draws.size(), 2u);
-  EXPECT_TRUE(uses(draws[0], "effects/glb1.png"));
+  EXPECT_TRUE(uses(draws[0], "effects/sparktrail1.png")) << "the trail has its own flat glow";
+  EXPECT_TRUE(uses(draws[1], "effects/glb1.png"));
   EXPECT_EQ(draws[0].blend, BLEND_ADD);
   EXPECT_FLOAT_EQ(draws[0].sy, 50 * draws[0].sx) << "a thin streak first";
   EXPECT_FLOAT_EQ(draws[1].sy, draws[1].sx);

@@ -120,6 +120,19 @@ static void oildrop(cairo_t *cr, const Job &j) {
 }
 REGISTER("oildrop", oildrop);
 
+// The trail behind a rising spark: the game draws it at 50 times its width in height, so the
+// glow is squashed to a flat ellipse here; stretched, it becomes a short soft mote around the
+// spark instead of a long hard line.
+static void sparktrail(cairo_t *cr, const Job &j) {
+  Rgb c = effectColour(j.num);
+  cairo_save(cr);
+  cairo_translate(cr, j.w / 2.0, j.h / 2.0);
+  cairo_scale(cr, 1, 0.14);
+  glow(cr, 0, 0, j.w / 2.0, c, 1.0, mix(c, {1, 1, 1}, 0.3));
+  cairo_restore(cr);
+}
+REGISTER("sparktrail", sparktrail);
+
 // A soft cloud made of overlapping puffs; used for smoke and story smoke.
 static void cloud(cairo_t *cr, double cx, double cy, double r, Rgb c, double a, uint32_t seed) {
   Rng rng(seed);
@@ -129,8 +142,18 @@ static void cloud(cairo_t *cr, double cx, double cy, double r, Rgb c, double a, 
   }
 }
 
+// The popups' drifting smoke: the game lays four of these, twice enlarged, along the bottom
+// edge behind every popup, so a cloud must stay darker and fainter than the popup itself. Many
+// faint dusky puffs with no white core, kept clear of the picture's edge (no straight cut
+// shows when the cloud turns), add up to a soft haze of at most about 40 % cover.
 static void smokecloud(cairo_t *cr, const Job &j) {
-  cloud(cr, j.w / 2.0, j.h / 2.0, j.w / 2.0, hex(0x8a90a8), 2.0, (uint32_t)hashStr(j.path));
+  Rng rng((uint32_t)hashStr(j.path));
+  double c = j.w / 2.0, r = j.w / 2.0;
+  Rgb dusk = hex(0x363c54), core = hex(0x464c68);
+  for (int i = 0; i < 28; ++i) {
+    double ang = rng.range(0, 2 * M_PI), d = rng.range(0, r * 0.38);
+    glow(cr, c + d * cos(ang), c + d * sin(ang) * 0.6, r * rng.range(0.35, 0.58), dusk, 0.11, core);
+  }
 }
 REGISTER("smokecloud", smokecloud);
 
