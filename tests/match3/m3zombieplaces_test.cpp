@@ -128,7 +128,8 @@ TEST_F(ZombiePlaces, WantedItemsStayOnTheScreenAndOffTheBoardAndThePanels) {
   }
 }
 
-// Two zombies' speech bubbles never lie on each other, and each stays on the screen.
+// Two zombies' speech bubbles never lie on each other, and each stays on the screen and under
+// the top panels, where the move bar's star numbers would otherwise stand on a pale bubble.
 TEST_F(ZombiePlaces, SpeechBubblesStayApartAndOnTheScreen) {
   for (int l : levels) {
     std::vector<Box> cells;
@@ -143,6 +144,7 @@ TEST_F(ZombiePlaces, SpeechBubblesStayApartAndOnTheScreen) {
       EXPECT_GE(ax - disc(a), 0) << "level " << l;
       EXPECT_LE(ax + disc(a), SCREEN_W) << "level " << l;
       EXPECT_LE(ay + disc(a), SCREEN_H) << "level " << l;
+      EXPECT_GE(ay - disc(a), TOP_PANELS) << "level " << l << ": zombie " << i + 1;
       for (size_t j = i + 1; j < zombies.size(); j++) {
         const Zombie& o = zombies[j];
         float d = std::hypot(float((a.c - o.c) * M3_PITCH), float((a.r - o.r) * M3_PITCH));
