@@ -16,7 +16,9 @@
 
 namespace {
 enum { SND_STARDISAPPEAR = 43 };
-enum { BAR_LENGTH = 350, MARKER_Y = 34, NUMBER_Y = 50 };
+// The star markers sit on the bar's lower edge and their numbers just under them
+// inside the panel (on the sky below it they were hard to read).
+enum { BAR_LENGTH = 350, MARKER_Y = 19, NUMBER_Y = 31 };
 // The moves used: centred on their own plate under the coin count, where the move bar's fill
 // cannot run under them.
 enum { MOVES_X = 158, MOVES_Y = 57 };
