@@ -563,29 +563,116 @@ static void enddrive(cairo_t *cr, const Job &j) {
 }
 REGISTER("enddrive", enddrive);
 
-// Extra bar (centred at the bottom-left corner) and wildcard bar (bottom-right corner).
-static void slotTray(cairo_t *cr, double x, double y, double w, double h) {
-  rrect(cr, x, y, w, h, 30);
-  fillGradOutline(cr, y, y + h, kFrameTop, kFrameBottom, 3.5);
+// Extra bar (centred at the bottom-left corner) and wildcard bar (bottom-right corner). Both are
+// mostly seen empty, so they are finished pieces of the table in their own right: the navy of
+// the other in-game panels with a gilded lip, and sunken places shaped like the cards that will
+// lie in them, quiet enough that the cards on the board stay the focus.
+
+// Draws a picture made by `paint` as if cut into the surface: a dark cut with a faint light
+// catch on its lower edge.
+template <class F> static void engraved(cairo_t *cr, double a, F paint) {
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_save(cr);
+    cairo_push_group(cr);
+    if (pass == 0) cairo_translate(cr, 0, 2);
+    paint(pass == 0 ? Rgb{1, 0.93, 0.78} : Rgb{0, 0, 0});
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, pass == 0 ? a * 0.35 : a);
+    cairo_restore(cr);
+  }
 }
+
+// The navy panel with a gilded lip a little inside its outline; `path` traces the outline,
+// grown by `g` pixels.
+template <class F> static void trimmedPanel(cairo_t *cr, double y0, double y1, F path) {
+  path(0.0); fillGradOutline(cr, y0, y1, kFrameTop, kFrameBottom, 3.5);
+  path(-9.0); cairo_set_line_width(cr, 5); setc(cr, hex(0x5a3a10)); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 2.5); setc(cr, hex(0xe0b060), 0.8); cairo_stroke(cr);
+  path(-14.0); cairo_set_line_width(cr, 1.5); setc(cr, pal::gold, 0.18); cairo_stroke(cr);
+}
+
+// A card-shaped well centred on (x, y), turned by `rot` degrees: sunk below the panel, with a
+// shadow under its upper rim and light catching its lower rim.
+static void cardWell(cairo_t *cr, double x, double y, double rot, double w, double h, double fillA) {
+  cairo_save(cr); cairo_translate(cr, x, y); cairo_rotate(cr, rot * M_PI / 180);
+  rrect(cr, -w / 2, -h / 2, w, h, 13);
+  cairo_pattern_t *p = vgrad(-h / 2, h / 2, hex(0x0a0c1a), hex(0x1e2340), fillA, fillA);
+  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+  cairo_save(cr); cairo_clip_preserve(cr);
+  for (int i = 0; i < 6; ++i) {  // the upper rim's shadow
+    rrect(cr, -w / 2 - 2, -h / 2 - 8 + i * 2.4, w + 4, h + 6, 16);
+    cairo_set_line_width(cr, 6); setc(cr, {0, 0, 0}, 0.08 * fillA); cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  rrect(cr, -w / 2, -h / 2, w, h, 13);
+  cairo_set_line_width(cr, 2.5); setc(cr, pal::ink, fillA); cairo_stroke(cr);
+  rrect(cr, -w / 2 + 1.5, -h / 2 + 1.5, w - 3, h - 3, 12);
+  bevelStroke(cr, -h / 2, h / 2, 2, true, 0.35 * fillA);
+  cairo_restore(cr);
+}
+
 static void extrabar(cairo_t *cr, const Job &j) {
-  double ox = j.w / 2, oy = j.h / 2;
-  slotTray(cr, ox - 20, oy - 240, 520, 280);
-  for (double x : {111.0, 255.0, 399.0}) {
-    rrect(cr, ox + x - 72, oy - 125 - 104, 144, 208, 14);
-    fillGradOutline(cr, oy - 229, oy - 21, hex(0x0c0e1c), hex(0x22263e), 2.5);
+  double ox = j.w / 2, oy = j.h / 2;  // the screen's bottom-left corner
+  softShadow(cr, ox + 240, oy - 100, 300, 170, 0.35);
+  trimmedPanel(cr, oy - 240, oy + 40, [&](double g) { rrect(cr, ox - 20 - g, oy - 240 - g, 520 + 2 * g, 280 + 2 * g, 30 + g); });
+  // the three places of the extra cards (136 x 200), each with its own faint mark
+  const double slotx[3] = {111, 255, 399};
+  for (int s = 0; s < 3; ++s) {
+    double x = ox + slotx[s], y = oy - 125;
+    cardWell(cr, x, y, 0, 140, 204, 1);
+    engraved(cr, 0.55, [&](Rgb c) {
+      rrect(cr, x - 56, y - 88, 112, 176, 9);
+      cairo_set_line_width(cr, 2); setc(cr, c); cairo_stroke(cr);
+      if (s == 0) { starPath(cr, x, y + 2, 30, 0.45, 5); setc(cr, c); cairo_fill(cr); }
+      if (s == 1) { cairo_push_group(cr); skullShape(cr, x, y + 6, 62, c); cairo_pop_group_to_source(cr); cairo_paint(cr); }
+      if (s == 2) { suitPath(cr, 2, x, y, 56); setc(cr, c); cairo_fill(cr); }
+    });
   }
 }
 REGISTER("extrabar", extrabar);
 
 static void wildcardbar(cairo_t *cr, const Job &j) {
-  double ox = j.w / 2, oy = j.h / 2;
-  cairo_move_to(cr, ox + 20, oy - 260); cairo_line_to(cr, ox - 420, oy - 260);
-  cairo_curve_to(cr, ox - 470, oy - 260, ox - 490, oy - 220, ox - 490, oy - 180); cairo_line_to(cr, ox - 490, oy + 20);
-  cairo_line_to(cr, ox + 20, oy + 20); cairo_close_path(cr);
-  fillGradOutline(cr, oy - 260, oy, kFrameTop, kFrameBottom, 3.5);
-  cairo_arc(cr, ox - 250, oy + 240, 400, -M_PI / 2 - 0.45, -M_PI / 2 + 0.45);
-  cairo_set_line_width(cr, 6); setc(cr, pal::gold, 0.5); cairo_stroke(cr);
+  double ox = j.w / 2, oy = j.h / 2;  // the screen's bottom-right corner
+  double fx = ox - 250, fy = oy + 240;  // the centre of the wildcards' fan, radius 400
+  trimmedPanel(cr, oy - 260, oy, [&](double g) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, ox + 20 + g, oy - 260 - g); cairo_line_to(cr, ox - 420, oy - 260 - g);
+    cairo_curve_to(cr, ox - 470 - g * 0.6, oy - 260 - g, ox - 490 - g, oy - 220 - g * 0.6, ox - 490 - g, oy - 180);
+    cairo_line_to(cr, ox - 490 - g, oy + 20 + g); cairo_line_to(cr, ox + 20 + g, oy + 20 + g); cairo_close_path(cr);
+  });
+  // the felt tray the wildcards fan out on: a ring sector round the fan's centre
+  const double a0 = -M_PI / 2 - 0.46, a1 = -M_PI / 2 + 0.46, rIn = 298, rOut = 478;
+  auto tray = [&](double g) {
+    cairo_new_path(cr);
+    cairo_arc(cr, fx, fy, rOut + g, a0 - g / 400, a1 + g / 400);
+    cairo_arc_negative(cr, fx, fy, rIn - g, a1 + g / 400, a0 - g / 400);
+    cairo_close_path(cr);
+  };
+  cairo_save(cr);
+  tray(6); cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fillGradOutline(cr, fy - rOut, fy - rIn, hex(0xe0b060), hex(0x8a5a18), 2.5);
+  tray(0);
+  cairo_pattern_t *p = cairo_pattern_create_radial(fx, fy, rIn, fx, fy, rOut);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.16, 0.16);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.10, 0.24, 0.23);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.13, 0.14);
+  cairo_set_source(cr, p); cairo_fill_preserve(cr); cairo_pattern_destroy(p);
+  cairo_set_line_width(cr, 2); setc(cr, pal::ink); cairo_stroke(cr);
+  // the ghost of a fanned hand: the eight places of the wildcards, each laid over the last
+  tray(0); cairo_clip(cr);
+  for (int k = 2; k <= 9; ++k) {
+    double a = 6.0 * k - 33, r = a * M_PI / 180;
+    double x = fx + 400 * std::sin(r), y = fy - 400 * std::cos(r);
+    cardWell(cr, x, y, a, 136, 200, 0.45);
+  }
+  // a fine stitched seam inside the felt's rim
+  double dash[2] = {7, 6};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_arc(cr, fx, fy, rOut - 9, a0, a1);
+  cairo_set_line_width(cr, 1.5); setc(cr, pal::gold, 0.22); cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_restore(cr);
+  engraved(cr, 0.5, [&](Rgb c) { starPath(cr, fx, fy - rIn + 30, 17, 0.45, 5); setc(cr, c); cairo_fill(cr); });
 }
 REGISTER("wildcardbar", wildcardbar);
 
