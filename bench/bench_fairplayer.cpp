@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "benchlevels.h"
 #include "fairplayer.h"
-#include "levelsource.h"
 #include "playmodel.h"
 #include "rng.h"
 #include "solitaire/board.h"
@@ -21,17 +21,11 @@
 namespace {
 
 std::vector<int> solitairelevels() {
-  static std::vector<int> levels;
-  if (levels.empty()) {
-    std::string here = __FILE__;
-    std::string dir = here.substr(0, here.rfind('/')) + "/../content/levels";
-    std::vector<SourceError> errors;
-    if (!compilelevels(dir, errors))
-      for (const SourceError& e : errors) fprintf(stderr, "%s:%d: %s\n", e.file.c_str(), e.line, e.message.c_str());
+  static const std::vector<int> levels = [] {
+    std::vector<int> l = shippedlevels(LEVEL_SOLITAIRE);
     initplaymodel();
-    for (int l = 1; l <= LEVELS; l++)
-      if (leveltype[l] == LEVEL_SOLITAIRE) levels.push_back(l);
-  }
+    return l;
+  }();
   return levels;
 }
 

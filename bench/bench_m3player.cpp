@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "levelsource.h"
+#include "benchlevels.h"
 #include "match3/m3player.h"
 #include "rng.h"
 #include "solitaire/levels.h"
@@ -34,17 +34,7 @@
 namespace {
 
 std::vector<int> match3levels() {
-  static std::vector<int> levels;
-  if (levels.empty()) {
-    std::string here = __FILE__;
-    std::string dir = here.substr(0, here.rfind('/')) + "/../content/levels";
-    std::vector<SourceError> errors;
-    if (!compilelevels(dir, errors))
-      for (const SourceError& e : errors)
-        fprintf(stderr, "%s:%d: %s\n", e.file.c_str(), e.line, e.message.c_str());
-    for (int l = 1; l <= LEVELS; l++)
-      if (leveltype[l] == LEVEL_MATCH3) levels.push_back(l);
-  }
+  static const std::vector<int> levels = shippedlevels(LEVEL_MATCH3);
   return levels;
 }
 

@@ -53,7 +53,8 @@ void drawchecklist() {
   presentpaper(tutorial, maxlevel);
 
   if (mapframes > 70) papertargety = PAPER_SHOWN_Y;
-  if (episodeframes > 0) papertargety = PAPER_HIDDEN_Y;
+  // An episode's page and the sticker album cover the corner the paper hangs in.
+  if (episodeframes > 0 || popupid == POPUP_ALBUM) papertargety = PAPER_HIDDEN_Y;
   papery += (papertargety - papery) * 0.1f;
   if (paperimage) drawimg(paperimage, paperx, papery);
 

@@ -73,13 +73,6 @@ void closealbum() {
   if (mapplayer() > 0) saveplayer(mapplayer());
 }
 
-// The map's checklist paper hangs in the corner the album covers, undimmed: while the album
-// is open it is drawn up out of sight, a little faster than the map lowers it again, and it
-// comes back down once the album has closed.
-void tuckchecklist() {
-  const float away = -600, pull = 0.25f;
-  papery += (away - papery) * pull;
-}
 }  // namespace
 
 void openstickerhelp() {
@@ -95,7 +88,6 @@ void showalbum() {
   if (stickerhelpfade > 0) activegroup = 3;
   // The help that opens by itself on the first visit counts from the album's first open frame.
   bool helpshown = stickerhelpfade > 0 || player_stickerhelp[p] == 0;
-  tuckchecklist();
   drawimg(popupbigimage, cx, cy);
   drawtext(gametext(15, 1), cx, cy - ALBUM_TITLE_ABOVE, 3, 9);
   for (int k = 1; k <= STICKER_ROWS; k++) drawrow(k, helpshown);

@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "fairplayer.h"
 #include "harness/harness.h"
+#include "harness/m3presses.h"
 #include "harness/presses.h"
 #include "map/map.h"
 #include "match3/m3player.h"
@@ -160,23 +161,7 @@ void m3step() {
     harness_frames(5);  // nothing to do: the rescue bomb will come
     return;
   }
-  auto at = [](int slot, int& x, int& y) {
-    x = match3board.item[slot].x + match3board.boardxoff;
-    y = match3board.item[slot].y;
-  };
-  int x, y;
-  at(ch.bomb ? ch.bomb : ch.a, x, y);
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  if (!ch.bomb) {  // dragged onto its neighbour
-    at(ch.b, x, y);
-    harness_move(x, y);
-    harness_frames(1);
-  }
-  harness_script("up 1");
-  harness_frames(2);
+  harness_m3press(ch);
 }
 
 // ---- the rooms: their objects clicked in order, from the screen's centre ----

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/settings.h"
+#include "harness/m3presses.h"
 #include "m3fixture.h"
 #include "match3/m3player.h"
 #include "match3/m3screen.h"
@@ -57,23 +58,7 @@ bool playmove() {
     harness_frames(20);
     return true;
   }
-  auto at = [](int slot, int& x, int& y) {
-    x = match3board.item[slot].x + match3board.boardxoff;
-    y = match3board.item[slot].y;
-  };
-  int x, y;
-  at(ch.bomb ? ch.bomb : ch.a, x, y);
-  harness_move(x, y);
-  harness_frames(1);
-  harness_script("down 1");
-  harness_frames(1);
-  if (!ch.bomb) {
-    at(ch.b, x, y);
-    harness_move(x, y);
-    harness_frames(1);
-  }
-  harness_script("up 1");
-  harness_frames(2);
+  harness_m3press(ch);
   return true;
 }
 

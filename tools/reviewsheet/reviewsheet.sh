@@ -73,15 +73,7 @@ shots=(
 # The script with its pointer positions turned from virtual 1920 x 1080 pixels into pixels
 # of a window of W x H, as the game scales them back (as bench/screens.sh does).
 convert() {  # script W H
-  awk -v w="$2" -v h="$3" '
-    function towindow(v, s,   real, r) {
-      real = int(v * s)
-      for (r = real - 1; r <= real + 2; r++) if (int(r / s) == v) return r
-      return real
-    }
-    BEGIN { sx = int(w * 1000 / 1920) * 0.001; sy = int(h * 1000 / 1080) * 0.001 }
-    $2 == "move" { print $1, "move", towindow($3, sx), towindow($4, sy); next }
-    { print }' "$1"
+  awk -v w="$2" -v h="$3" -f "$here/../../bench/windowscript.awk" "$1"
 }
 
 scriptfile() {
