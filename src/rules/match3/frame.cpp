@@ -46,11 +46,15 @@ namespace {
 // What the drawing of the cells does to them: the highlights fade, and the ground still to
 // clear is counted.
 void stepcells(M3Board& b) {
-  // The cells of each ground kind (others in the last place), counted in a local: stores to
-  // the cells could otherwise be taken for stores to the board's own fields.
-  int kinds[GROUND_FIVE + 2] = {};
+  // Sums of comparisons rather than a table of counts: a table's increments wait on each
+  // other whenever neighbouring cells share a ground.
+  int moss = 0, lava = 0, oil = 0, sand = 0;
   auto count = [&](const M3Cell& c) {
-    kinds[unsigned(c.kind) <= GROUND_FIVE ? c.kind : GROUND_FIVE + 1]++;
+    const int k = c.kind;
+    moss += k == GROUND_MOSS;
+    lava += k == GROUND_LAVA;
+    oil += k == GROUND_OIL;
+    sand += k == GROUND_SAND;
   };
   if (!b.cellsfading) {
     forlivecells(b, [&](int, const M3Cell& c) { count(c); });
@@ -64,34 +68,46 @@ void stepcells(M3Board& b) {
     });
     b.cellsfading = fading;
   }
-  b.goalcells = kinds[GROUND_MOSS] + kinds[GROUND_LAVA] + kinds[GROUND_OIL] + kinds[GROUND_SAND];
-  b.lavaseen = kinds[GROUND_LAVA] > 0;
-  b.oilseen = kinds[GROUND_OIL] > 0;
+  b.goalcells = moss + lava + oil + sand;
+  b.lavaseen = lava > 0;
+  b.oilseen = oil > 0;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
 // turns, new items fade in. The swapped pair is drawn (and zoomed) by itself.
 void stepitems(M3Board& b) {
   const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
+  // Every item ages but the swapped pair, which is given its frame back. Ages stop at
+  // M3_AGECAP, beyond anything read; while every item has reached it there is nothing to do.
+  auto ages = [&](int i, const M3Item& it) {
+    return isboarditem(it.type) && it.age < M3_AGECAP && i != swapa && i != swapb;
+  };
   if (!b.itemsfading) {
-    // Every item ages but the swapped pair, which is given its frame back.
-    for (int i = 1; i <= maxitem; i++) b.item[i].age += isboarditem(b.item[i].type);
-    for (int s : {swapa, swapb == swapa ? 0 : swapb})
-      if (s >= 1 && s <= maxitem) b.item[s].age -= isboarditem(b.item[s].type);
+    if (b.itemsyoung) {
+      bool young = false;
+      for (int i = 1; i <= maxitem; i++) {
+        M3Item& it = b.item[i];
+        it.age += ages(i, it);
+        young = young || (isboarditem(it.type) && it.age < M3_AGECAP);
+      }
+      b.itemsyoung = young;
+    }
   } else {
-    bool fading = false;
+    bool fading = false, young = false;
     for (int i = 1; i <= maxitem; i++) {
       M3Item& it = b.item[i];
       if (!isboarditem(it.type)) continue;
+      it.age += ages(i, it);
+      young = young || it.age < M3_AGECAP;
       if (i != swapa && i != swapb) {
         if (it.shake > 0) it.shake--;
         if (it.land > 0) it.land--;
         if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
-        it.age++;
       }
       fading = fading || it.shake > 0 || it.land > 0 || it.hint > 0;
     }
     b.itemsfading = fading;
+    b.itemsyoung = young;
   }
   auto zoom = [&](int slot, int& step) {
     if (!validitem(slot) || b.item[slot].type >= 100) return;

@@ -24,7 +24,9 @@ enum {
   M3_WALKERS = 100,    // walker slots 1..100
   M3_EVENTS = 512,
   M3_FLIGHT = 50,      // frames an item flies from its match to the zombie's bubble
-  M3_COINPOSITIONS = 50
+  M3_COINPOSITIONS = 50,
+  M3_ITEMWORDS = (M3_SLOTS + 64) / 64,  // 64-bit words for a set of item slots 0..200
+  M3_AGECAP = 64       // an item's age stops here (the rules read it up to 50, the drawing to 5)
 };
 
 // Item types. Only the colours 1..5 form lines.
@@ -74,7 +76,7 @@ struct M3Item {
   int x = 0, y = 0;
   int falling = 0;
   int cell = 0;          // the cell it rests on, 0 none (rebuilt every frame)
-  int age = 0;           // frames since it was made
+  int age = 0;           // frames since it was made, up to M3_AGECAP
   int land = 0;          // landing bounce countdown; -1 while falling
   int shake = 0;         // 0..30 after a nearby explosion
   int hint = 0;          // hint wobble 0..71
@@ -193,15 +195,21 @@ struct M3Board {
   // it stands, no item has moved, appeared, vanished or changed type or chain.
   int itemsversion = 0;
   // Grid columns (bit c) whose items the last fall pass found all at rest on their supports or
-  // unable to fall, with nothing changed since (markchanged clears it): the next pass passes
-  // their items over, as it would find them the same again.
+  // unable to fall, with nothing changed in them since (markchanged clears them all, an item
+  // made or taken away its own column): the next pass passes their items over, as it would
+  // find them the same again.
   uint32_t colsatrest = 0;
+  // Columns (bit c) changed since the fall pass began: they are not at rest after it.
+  uint32_t colstouched = 0;
   // The pointer place where the press test last found no item within reach, and the items'
   // version then: a pointer resting there over unchanged items reaches none again.
   int nohoverversion = -1, nohoverx = 0, nohovery = 0;
   // Some cell glows or has a match mark fading, some item shakes, bounces or wobbles: set
   // where those start, cleared by the frame's step when all have run out.
   int cellsfading = 0, itemsfading = 0;
+  // Some item may be younger than M3_AGECAP: set by newitem, cleared by the frame's step when
+  // every item has reached it.
+  int itemsyoung = 1;
   // The last cell step found lava, oil: only spreading makes more of either, so while one is
   // 0 the spreading has none to visit (1 until the first cell step).
   int lavaseen = 1, oilseen = 1;
@@ -215,6 +223,17 @@ struct M3Board {
   // are added.
   short cellmap[M3_COLS + 2][M3_ROWS + 2] = {};
   int mappedcells = 0;
+  // Made with the map: the live cells of each grid column (those off the grid last), from
+  // colcellfirst[c] up to colcellfirst[c + 1] in cellsbycolumn, and the refill cells (top) in
+  // slot order.
+  short cellsbycolumn[M3_SLOTS] = {};
+  short colcellfirst[M3_COLS + 4] = {};
+  short topcell[M3_SLOTS] = {};
+  int topcells = 0;
+  // The item slots of each grid column (bit i of word i / 64), those off the grid last: kept
+  // by newitem and deleteitem (an item never changes its column), made again from the table
+  // by m3indexitems where items are written directly.
+  uint64_t colitems[M3_COLS + 3][M3_ITEMWORDS] = {};
 
   Rng rng;
   M3Event events[M3_EVENTS];

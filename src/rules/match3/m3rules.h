@@ -75,5 +75,27 @@ inline bool gridplace(int x, int y, int& c, int& r) {
   r = at <= unsigned((M3IDX_ROWS - 1) * M3_PITCH) ? m3grid.indexrow[at] : -1;
   return c >= 0 && r >= 0;
 }
+// The entry of colitems for an item or cell at x: its grid column, or M3_COLS + 2 off the grid.
+inline int columnentry(int x) {
+  int c = gridcol(x);
+  return c >= 0 ? c : M3_COLS + 2;
+}
+// The column sets of the items made again from the item table.
+void m3indexitems(M3Board& b);
+// f(slot) for every slot of the set up to maxitem, in slot order. The set is read as it was
+// when the walk began.
+template <class F>
+inline void forslots(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, F&& f) {
+  for (int w = 0; w < M3_ITEMWORDS; w++) {
+    for (uint64_t m = set[w]; m != 0; m &= m - 1) {
+      int i = w * 64 + __builtin_ctzll(m);
+      if (i > maxitem) return;
+      f(i);
+    }
+  }
+}
 void markchanged(M3Board& b);
+// The same for a change that concerns only the items of the column at x (an item made or
+// taken away there): the other columns keep their rest.
+void markcolumnchanged(M3Board& b, int x);
 void recordevent(M3Board& b, int kind, int a, int b2, int c, int x, int y);

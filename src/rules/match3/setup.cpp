@@ -8,8 +8,15 @@
 #include "solitaire/levels.h"
 
 void markchanged(M3Board& b) {
+  markcolumnchanged(b, -1);
+}
+
+void markcolumnchanged(M3Board& b, int x) {
+  int c = gridcol(x);
+  uint32_t cols = c >= 0 ? 1u << c : ~0u;
   b.itemsversion++;
-  b.colsatrest = 0;
+  b.colsatrest &= ~cols;
+  b.colstouched |= cols;
   b.changed = 1;
   b.settled = 0;
   b.nolines = 0;
@@ -49,6 +56,12 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
   return 0;
 }
 
+void m3indexitems(M3Board& b) {
+  std::memset(b.colitems, 0, sizeof b.colitems);
+  for (int i = 1; i <= M3_SLOTS; i++)
+    if (b.item[i].type != 0) b.colitems[columnentry(b.item[i].x)][i / 64] |= uint64_t(1) << (i % 64);
+}
+
 int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
   for (int i = 1; i <= M3_SLOTS; i++) {
     if (b.item[i].type != 0) continue;
@@ -60,10 +73,12 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     it.falling = falling;
     if (validcell(chaincell)) it.chain = b.cell[chaincell].chain;
     if (i > b.maxitem) b.maxitem = i;
+    b.itemsyoung = 1;
+    b.colitems[columnentry(x)][i / 64] |= uint64_t(1) << (i % 64);
     // A falling item takes no part in a line until it lands (which dropitems notes), so a
     // board known to hold no line still holds none.
     int nolines = b.nolines;
-    markchanged(b);
+    markcolumnchanged(b, x);
     if (falling) b.nolines = nolines;
     return i;
   }
@@ -74,12 +89,13 @@ void deleteitem(M3Board& b, int slot) {
   if (!validitem(slot)) return;
   M3Item& it = b.item[slot];
   if (validcell(it.cell) && b.cell[it.cell].item == slot) b.cell[it.cell].item = 0;
+  b.colitems[columnentry(it.x)][slot / 64] &= ~(uint64_t(1) << (slot % 64));
   it.type = 0;
   it.chain = 0;
   it.marked = 0;
   it.falling = 0;
   it.cell = 0;
-  markchanged(b);
+  markcolumnchanged(b, it.x);
 }
 
 int cellindexat(const M3Board& b, int x, int y) {
@@ -263,6 +279,7 @@ void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed) {
       b.order[s].done[k] = 0;
       b.order[s].flight[k] = 0;
     }
+  m3indexitems(b);
   markchanged(b);
 }
 
