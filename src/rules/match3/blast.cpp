@@ -29,7 +29,7 @@ void m3explodebomb(M3Board& b, int slot, int radiuscode) {
     if (validitem(it) && b.item[it].type != 0) {
       int s = int(30 - d * 0.05);
       b.item[it].shake = s < 0 ? 0 : s > 30 ? 30 : s;
-      b.itemsfading = 1;
+      m3wakeitem(b, it);
     }
     if (d >= radius) continue;
     if (validitem(it) && b.item[it].type != 0 && b.item[it].type != ITEM_BOMB) {
@@ -64,24 +64,29 @@ void m3clearground(M3Board& b, int cell, bool blast) {
   switch (kind) {
     case GROUND_MOSS:  // moss turns to sand; the same clearing stops there
       c.kind = GROUND_SAND;
+      b.groundversion++;
       s.ground++, s.cleared++;
       break;
     case GROUND_SAND:
       c.kind = GROUND_PLAIN;
+      b.groundversion++;
       b.soundsand = c.x;
       s.ground++, s.cleared++;
       break;
     case GROUND_LAVA:
       c.kind = GROUND_PLAIN;
+      b.groundversion++;
       s.cleared++, s.lavaoil++;
       break;
     case GROUND_OIL:
       c.kind = GROUND_PLAIN;
+      b.groundversion++;
       if (blast) s.cleared++, s.lavaoil++;
       else s.oil++, s.lavaoil++;
       break;
     case GROUND_FIVE:
       c.kind = GROUND_PLAIN;
+      b.groundversion++;
       s.ground++, s.cleared++;
       break;
     default:

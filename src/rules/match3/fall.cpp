@@ -78,7 +78,7 @@ bool fallstep(M3Board& b, int i) {
   it.falling = 0;
   if (it.land == -1) {
     it.land = 6;
-    b.itemsfading = 1;
+    m3wakeitem(b, i);
   }
   if (isdropitem(it.type) && onfloor(b, i)) {
     recordevent(b, M3EV_DROP, it.type, 0, 0, it.x, it.y);

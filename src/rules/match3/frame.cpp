@@ -46,6 +46,9 @@ namespace {
 // What the drawing of the cells does to them: the highlights fade, and the ground still to
 // clear is counted.
 void stepcells(M3Board& b) {
+  // The grounds are counted again only when one changed since the last count.
+  bool recount = b.groundcounted != b.groundversion;
+  b.groundcounted = b.groundversion;
   // Sums of comparisons rather than a table of counts: a table's increments wait on each
   // other whenever neighbouring cells share a ground.
   int moss = 0, lava = 0, oil = 0, sand = 0;
@@ -56,59 +59,51 @@ void stepcells(M3Board& b) {
     oil += k == GROUND_OIL;
     sand += k == GROUND_SAND;
   };
-  if (!b.cellsfading) {
-    forlivecells(b, [&](int, const M3Cell& c) { count(c); });
-  } else {
+  if (b.cellsfading) {
     bool fading = false;
     forlivecells(b, [&](int, M3Cell& c) {
-      count(c);
+      if (recount) count(c);
       c.glow -= c.glow > 0;
       c.mark += c.mark > 0 && c.mark < 5;
       fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
     });
     b.cellsfading = fading;
+  } else if (recount) {
+    forlivecells(b, [&](int, const M3Cell& c) { count(c); });
   }
+  if (!recount) return;
   b.goalcells = moss + lava + oil + sand;
   b.lavaseen = lava > 0;
   b.oilseen = oil > 0;
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
-// turns, new items fade in. The swapped pair is drawn (and zoomed) by itself.
+// turns, new items fade in. The swapped pair is drawn (and zoomed) by itself. Only the items
+// on the stepping list change; the rest have run out of all of it.
 void stepitems(M3Board& b) {
-  const int maxitem = b.maxitem, swapa = b.swapa, swapb = b.swapb;
-  // Every item ages but the swapped pair, which is given its frame back. Ages stop at
-  // M3_AGECAP, beyond anything read; while every item has reached it there is nothing to do.
-  auto ages = [&](int i, const M3Item& it) {
-    return isboarditem(it.type) && it.age < M3_AGECAP && i != swapa && i != swapb;
-  };
-  if (!b.itemsfading) {
-    if (b.itemsyoung) {
-      bool young = false;
-      for (int i = 1; i <= maxitem; i++) {
-        M3Item& it = b.item[i];
-        it.age += ages(i, it);
-        young = young || (isboarditem(it.type) && it.age < M3_AGECAP);
-      }
-      b.itemsyoung = young;
+  const int swapa = b.swapa, swapb = b.swapb;
+  int kept = 0;
+  for (int n = 0; n < b.stepitems; n++) {
+    const int i = b.stepitem[n];
+    M3Item& it = b.item[i];
+    if (!isboarditem(it.type)) {
+      b.stepping[i] = 0;
+      continue;
     }
-  } else {
-    bool fading = false, young = false;
-    for (int i = 1; i <= maxitem; i++) {
-      M3Item& it = b.item[i];
-      if (!isboarditem(it.type)) continue;
-      it.age += ages(i, it);
-      young = young || it.age < M3_AGECAP;
-      if (i != swapa && i != swapb) {
-        if (it.shake > 0) it.shake--;
-        if (it.land > 0) it.land--;
-        if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
-      }
-      fading = fading || it.shake > 0 || it.land > 0 || it.hint > 0;
+    // Every item ages but the swapped pair, which is given its frame back. Ages stop at
+    // M3_AGECAP, beyond anything read.
+    if (i != swapa && i != swapb) {
+      it.age += it.age < M3_AGECAP;
+      if (it.shake > 0) it.shake--;
+      if (it.land > 0) it.land--;
+      if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
     }
-    b.itemsfading = fading;
-    b.itemsyoung = young;
+    if (it.age < M3_AGECAP || it.shake > 0 || it.land > 0 || it.hint > 0)
+      b.stepitem[kept++] = short(i);
+    else
+      b.stepping[i] = 0;
   }
+  b.stepitems = kept;
   auto zoom = [&](int slot, int& step) {
     if (!validitem(slot) || b.item[slot].type >= 100) return;
     if (b.swapphase == 2) {

@@ -62,7 +62,8 @@ void m3swaphint(M3Board& b, const M3Input& in) {
       b.idletime = 0;
       b.item[a].hint = 1;
       b.item[target].hint = 1;
-      b.itemsfading = 1;
+      m3wakeitem(b, a);
+      m3wakeitem(b, target);
       if (validcell(b.item[a].cell)) b.cell[b.item[a].cell].arrow = d;
       recordevent(b, M3EV_HINT, a, target, d, b.item[a].x, b.item[a].y);
     }

@@ -204,12 +204,18 @@ struct M3Board {
   // The pointer place where the press test last found no item within reach, and the items'
   // version then: a pointer resting there over unchanged items reaches none again.
   int nohoverversion = -1, nohoverx = 0, nohovery = 0;
-  // Some cell glows or has a match mark fading, some item shakes, bounces or wobbles: set
-  // where those start, cleared by the frame's step when all have run out.
-  int cellsfading = 0, itemsfading = 0;
-  // Some item may be younger than M3_AGECAP: set by newitem, cleared by the frame's step when
-  // every item has reached it.
-  int itemsyoung = 1;
+  // Some cell glows or has a match mark fading: set where those start, cleared by the frame's
+  // step when all have run out.
+  int cellsfading = 0;
+  // The items the frame's step still changes: younger than M3_AGECAP, or shaking, bouncing or
+  // wobbling. Put on the list where those start (m3wakeitem), taken off by the step when
+  // they have run out; `stepping` marks the slots on it.
+  short stepitem[M3_SLOTS] = {};
+  int stepitems = 0;
+  unsigned char stepping[M3_SLOTS + 1] = {};
+  // Every change of a cell's ground counts here; the frame's step recounts the grounds only
+  // when it moved since `groundcounted`.
+  int groundversion = 0, groundcounted = -1;
   // The last cell step found lava, oil: only spreading makes more of either, so while one is
   // 0 the spreading has none to visit (1 until the first cell step).
   int lavaseen = 1, oilseen = 1;

@@ -80,7 +80,13 @@ inline int columnentry(int x) {
   int c = gridcol(x);
   return c >= 0 ? c : M3_COLS + 2;
 }
-// The column sets of the items made again from the item table.
+// Item `slot` starts to change frame by frame (it was made, lands, shakes or wobbles).
+inline void m3wakeitem(M3Board& b, int slot) {
+  if (!validitem(slot) || b.stepping[slot]) return;
+  b.stepping[slot] = 1;
+  b.stepitem[b.stepitems++] = short(slot);
+}
+// The column sets and the stepping list of the items made again from the item table.
 void m3indexitems(M3Board& b);
 // f(slot) for every slot of the set up to maxitem, in slot order. The set is read as it was
 // when the walk began.

@@ -151,6 +151,7 @@ void walk(M3Board& b, int slot) {
     if (int(std::sqrt(dx * dx + dy * dy)) >= 30) return;
     if (rngrange(b.rng, 1, 5) != 1) return;
     c.kind = GROUND_MOSS;
+    b.groundversion++;
     recordevent(b, M3EV_MOSSED, slot, k, 0, c.x, c.y);
   });
   if (w.x > b.screenwidth + 300 || w.x < -300 || w.y > b.screenheight + 100 || w.y < -100)

@@ -45,6 +45,7 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
     c.cover = cover;
     c.chain = chain;
     c.lava = kind == GROUND_LAVA ? 40 : 0;
+    b.groundversion++;
     if (exists) {
       if (i != b.livecells + 1) b.cellsfirst = 0;
       int n = b.livecells++;
@@ -58,8 +59,11 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
 
 void m3indexitems(M3Board& b) {
   std::memset(b.colitems, 0, sizeof b.colitems);
-  for (int i = 1; i <= M3_SLOTS; i++)
-    if (b.item[i].type != 0) b.colitems[columnentry(b.item[i].x)][i / 64] |= uint64_t(1) << (i % 64);
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    if (b.item[i].type == 0) continue;
+    b.colitems[columnentry(b.item[i].x)][i / 64] |= uint64_t(1) << (i % 64);
+    m3wakeitem(b, i);
+  }
 }
 
 int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
@@ -73,7 +77,7 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     it.falling = falling;
     if (validcell(chaincell)) it.chain = b.cell[chaincell].chain;
     if (i > b.maxitem) b.maxitem = i;
-    b.itemsyoung = 1;
+    m3wakeitem(b, i);
     b.colitems[columnentry(x)][i / 64] |= uint64_t(1) << (i % 64);
     // A falling item takes no part in a line until it lands (which dropitems notes), so a
     // board known to hold no line still holds none.
@@ -196,6 +200,7 @@ void restore(M3Board& b, const M3Carry& carry) {
     const int* s = carry.snapshot[i];
     M3Cell& c = b.cell[i];
     c.kind = s[1];
+    b.groundversion++;
     c.cover = s[2];
     c.chain = s[3];
     if (c.kind == GROUND_LAVA) c.lava = 40;

@@ -36,6 +36,7 @@ void m3spreadground(M3Board& b, const M3Input& in) {
       if (rngrange(b.rng, 1, p > 1 ? p : 1) != 1) continue;
       b.cell[m].lava = 1;
       b.cell[m].kind = GROUND_LAVA;
+      b.groundversion++;
     }
   });
   b.lavacells = lavacells;
@@ -47,6 +48,7 @@ void m3spreadground(M3Board& b, const M3Input& in) {
     if (m == 0 || b.cell[m].oil >= 1) return;
     b.cell[m].oil = 1;
     b.cell[m].kind = GROUND_OIL;
+    b.groundversion++;
     recordevent(b, M3EV_OIL, 0, m, 0, b.cell[m].x, b.cell[m].y);
   });
 }
