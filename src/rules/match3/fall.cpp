@@ -166,6 +166,8 @@ void m3dropitems(M3Board& b, int levelframes) {
   // lines, so one that starts to fall cannot make one; items that vanish or appear mark the
   // board changed themselves).
   bool moved = false, landed = false, restmoved = false;
+  short came[M3_SLOTS];  // the items that landed or moved at rest
+  int comecount = 0;
   if (active) {
     uint32_t thawed = 0;
     forslots(visit, b.maxitem, [&](int i) {
@@ -177,8 +179,12 @@ void m3dropitems(M3Board& b, int levelframes) {
       int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, i)) moved = true;
-      if (b.item[i].type != 0 && was && !b.item[i].falling) landed = true;
-      if (b.item[i].type != 0 && !b.item[i].falling && b.item[i].y != y) restmoved = true;
+      const M3Item& now = b.item[i];
+      bool land = now.type != 0 && was && !now.falling;
+      bool restmove = now.type != 0 && !now.falling && now.y != y;
+      landed = landed || land;
+      restmoved = restmoved || restmove;
+      if (land || restmove) came[comecount++] = short(i);
     });
     atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
   }
@@ -242,7 +248,16 @@ void m3dropitems(M3Board& b, int levelframes) {
       moved = true;
     }
   }
-  if (landed || restmoved) b.nolines = 0;
+  if (landed || restmoved) {
+    // A board that held no line can hold one now only through the items that came to rest.
+    if (b.nolines) b.linesome = 1, b.lineseeds = 0;
+    if (b.linesome && b.lineseeds + comecount <= M3_SLOTS) {
+      for (int n = 0; n < comecount; n++) b.lineseed[b.lineseeds++] = came[n];
+    } else {
+      b.linesome = 0;  // the whole board is searched
+    }
+    b.nolines = 0;
+  }
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
   b.stonefalling = stonefalling;

@@ -54,17 +54,52 @@ int sameat(const M3Board& b, const LineIndex& idx, int s, int dx, int dy, int t)
 // The first live item at (x, y) whose type satisfies `want` (0 none).
 template <class Want>
 int itemwhere(const M3Board& b, int x, int y, Want want) {
-  for (int i = 1; i <= b.maxitem; i++)
-    if (b.item[i].type != 0 && b.item[i].x == x && b.item[i].y == y && want(b.item[i].type))
-      return i;
-  return 0;
+  int found = 0;
+  forslots(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
+    const M3Item& it = b.item[i];
+    if (!found && it.x == x && it.y == y && want(it.type)) found = i;
+  });
+  return found;
 }
 
-}  // namespace
+// The lines when all of them run through the seed items (the board held none before those
+// came to rest): each seed's runs of three or more in both directions are marked. Neighbours
+// are found in the seed's column sets as the full search's index finds them (the lowest slot
+// on a place).
+bool seedlines(const M3Board& b, bool* marks) {
+  auto lineitem = [&](int x, int y) {
+    int found = 0;
+    forslots(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
+      const M3Item& it = b.item[i];
+      if (!found && it.x == x && it.y == y && candidate(b, i, false)) found = i;
+    });
+    return found;
+  };
+  bool any = false;
+  for (int n = 0; n < b.lineseeds; n++) {
+    const int s = b.lineseed[n];
+    if (!candidate(b, s, false)) continue;
+    const int t = b.item[s].type, x = b.item[s].x, y = b.item[s].y;
+    for (int d = 0; d < 2; d++) {
+      const int dx = d == 0 ? 0 : M3_PITCH, dy = d == 0 ? M3_PITCH : 0;
+      int run[2 * (M3_COLS + M3IDX_ROWS) + 1], len = 0;
+      run[len++] = s;
+      for (int sign = -1; sign <= 1; sign += 2)
+        for (int k = 1;; k++) {
+          int j = lineitem(x + sign * k * dx, y + sign * k * dy);
+          if (j == 0 || b.item[j].type != t) break;
+          run[len++] = j;
+        }
+      if (len < 3) continue;
+      any = true;
+      for (int k = 0; k < len; k++) marks[run[k]] = true;
+    }
+  }
+  return any;
+}
 
-void m3findlines(M3Board& b) {
-  bool swapping = b.swapprog == 72;
-  if (!swapping && b.nolines) return;
+// Every line on the board (the swapped pair with their types exchanged while the swap meets).
+bool alllines(const M3Board& b, bool swapping, bool* marks) {
   LineIndex idx;
   std::memset(idx.at, 0, sizeof idx.at);
   idx.offcount = 0;
@@ -77,7 +112,6 @@ void m3findlines(M3Board& b) {
     else idx.off[idx.offcount++] = short(i);
   }
   static const int dir[2][2] = {{0, M3_PITCH}, {M3_PITCH, 0}};  // vertical, horizontal
-  bool marks[M3_SLOTS + 1] = {};
   bool any = false;
   for (int d = 0; d < 2; d++)
     for (int i = 1; i <= maxitem; i++) {
@@ -90,6 +124,12 @@ void m3findlines(M3Board& b) {
         any = true;
       }
     }
+  return any;
+}
+
+// What the lines found lead to: a match ready to resolve, or a swap that made none moving
+// back, or a board known to hold no line.
+void finishlines(M3Board& b, bool swapping, const bool* marks, bool any) {
   if (!any) {
     if (swapping) {
       b.swapphase = 2;  // the pair moves back, and the swap costs no move
@@ -118,6 +158,23 @@ void m3findlines(M3Board& b) {
     b.swapdxa = b.swapdya = b.swapdxb = b.swapdyb = 0;
     markchanged(b);
   }
+}
+
+}  // namespace
+
+void m3findlines(M3Board& b) {
+  bool swapping = b.swapprog == 72;
+  if (!swapping && b.nolines) return;
+  bool marks[M3_SLOTS + 1] = {};
+  bool any = false;
+  if (!swapping && b.linesome) {
+    any = seedlines(b, marks);
+  } else {
+    any = alllines(b, swapping, marks);
+  }
+  b.linesome = 0;
+  b.lineseeds = 0;
+  finishlines(b, swapping, marks, any);
 }
 
 void m3resolvematch(M3Board& b) {

@@ -190,6 +190,10 @@ struct M3Board {
   // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
   // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
   int changed = 1, settled = 0, nolines = 0;
+  // The board held no line before the items listed here came to rest (or moved at rest): any
+  // line now runs through one of them, and the line search looks there alone.
+  int linesome = 0, lineseeds = 0;
+  short lineseed[M3_SLOTS] = {};
   int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
   // Counts every change of the items (markchanged) and every fall pass that moves one: while
   // it stands, no item has moved, appeared, vanished or changed type or chain.

@@ -20,6 +20,7 @@ void markcolumnchanged(M3Board& b, int x) {
   b.changed = 1;
   b.settled = 0;
   b.nolines = 0;
+  b.linesome = 0;
 }
 
 int m3boardxoff(int screenwidth, int previous) {
@@ -81,9 +82,9 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     b.colitems[columnentry(x)][i / 64] |= uint64_t(1) << (i % 64);
     // A falling item takes no part in a line until it lands (which dropitems notes), so a
     // board known to hold no line still holds none.
-    int nolines = b.nolines;
+    int nolines = b.nolines, linesome = b.linesome;
     markcolumnchanged(b, x);
-    if (falling) b.nolines = nolines;
+    if (falling) b.nolines = nolines, b.linesome = linesome;
     return i;
   }
   return 0;

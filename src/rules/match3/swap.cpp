@@ -64,15 +64,24 @@ void m3swapinput(M3Board& b, const M3Input& in) {
   // Board pixels of the pointer: the items it reached last time it stood here are the same.
   const int px = mousex - xoff;
   if (b.nohoverversion == b.itemsversion && b.nohoverx == px && b.nohovery == mousey) return;
-  bool near = false;
-  for (int i = 1; i <= maxitem; i++) {
+  // The items within reach lie in the one grid column less than 36 pixels from the pointer
+  // (if any) or off the grid: those sets are looked at, in slot order as one. (Empty slots
+  // are never within reach of a press that matters: they take no part.)
+  uint64_t reach[M3_ITEMWORDS];
+  const int col = (px + 35) >= 0 ? (px + 35) / M3_PITCH : -1;
+  const bool oncol = col >= 0 && col <= M3_COLS + 1 && col * M3_PITCH >= px - 35;
+  for (int w = 0; w < M3_ITEMWORDS; w++)
+    reach[w] = b.colitems[M3_COLS + 2][w] | (oncol ? b.colitems[col][w] : 0);
+  bool near = false, swapped = false;
+  forslots(reach, maxitem, [&](int i) {
     const M3Item& it = b.item[i];
     // |mousex - (x + xoff)| < 36 and |mousey - y| < 36, as one unsigned comparison each.
-    if (unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u) continue;
+    if (swapped || unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u)
+      return;
     near = true;
-    if (!m3swappable(b, i)) continue;  // the colours, bombs and drop items
+    if (!m3swappable(b, i)) return;  // the colours, bombs and drop items
     if (validcell(it.cell)) b.cell[it.cell].glow = 9, b.cellsfading = 1;
-    if (in.mousedown != 1) continue;
+    if (in.mousedown != 1) return;
     b.idletime = 0;
     if (it.type == ITEM_BOMB) {
       m3tapbomb(b, i);
@@ -85,9 +94,10 @@ void m3swapinput(M3Board& b, const M3Input& in) {
       if (in.mouseheld == 1) b.swapa = 0;
     } else {
       m3startswap(b, b.swapa, i);
-      return;
+      swapped = true;
     }
-  }
+  });
+  if (swapped) return;
   if (!near) {
     b.nohoverversion = b.itemsversion;
     b.nohoverx = px;
