@@ -31,6 +31,18 @@ int nearestbelow(const M3Board& b, int i) {
   return best;
 }
 
+// nearestbelow, remembered per item while its column keeps its stamp.
+int nearestbelowkept(M3Board& b, int i) {
+  const M3Item& it = b.item[i];
+  const int c = gridcol(it.x);
+  if (c < 0) return nearestbelow(b, i);
+  if (b.belowstamp[i] != 0 && b.belowstamp[i] == b.colstamp[c]) return b.below[i];
+  int j = nearestbelow(b, i);
+  b.below[i] = short(j);
+  b.belowstamp[i] = b.colstamp[c];
+  return j;
+}
+
 // A drop item is collected when a floor marker is among what holds it.
 bool onfloor(const M3Board& b, int i) {
   const M3Item& it = b.item[i];
@@ -59,7 +71,7 @@ bool fallstep(M3Board& b, int i) {
   if (validitem(it.support) && it.support != i && holds(it, b.item[it.support]))
     below = it.support;
   else
-    below = nearestbelow(b, i);
+    below = nearestbelowkept(b, i);
   int gap = below ? b.item[below].y - it.y - M3_PITCH : M3_PITCH;  // pixels it can drop
   // Each step tests first, then moves a pixel: after 12 steps the last pixel is not tested
   // until the next frame.
@@ -124,20 +136,6 @@ void mapcells(M3Board& b) {
 }  // namespace
 
 void m3dropitems(M3Board& b, int levelframes) {
-  // Slots above maxitem are empty unless written directly; they are looked at four at once.
-  // Items written there are taken into the column sets.
-  int top = M3_SLOTS;
-  for (; top - 3 > b.maxitem; top -= 4)
-    if ((b.item[top].type | b.item[top - 1].type | b.item[top - 2].type | b.item[top - 3].type) != 0)
-      break;
-  for (int i = top; i > b.maxitem; i--)
-    if (b.item[i].type != 0) {
-      b.maxitem = i;
-      b.itemsversion++;
-      b.colsatrest = 0;
-      m3indexitems(b);
-      break;
-    }
   bool active = levelframes > 50;
   // Nothing has moved, appeared or vanished since a frame that found every item at rest:
   // this frame would find the same, and every refill cell already holds its item.
@@ -150,8 +148,8 @@ void m3dropitems(M3Board& b, int levelframes) {
   // grid) are visited: their items in slot order, as one set.
   const uint32_t frozen = active ? b.colsatrest : 0;
   uint64_t visit[M3_ITEMWORDS] = {};
-  for (int e = 0; e <= M3_COLS + 2; e++) {
-    if (e <= M3_COLS + 1 && (frozen >> e & 1u)) continue;
+  for (uint32_t open = ~frozen & ((1u << (M3_COLS + 3)) - 1); open != 0; open &= open - 1) {
+    const int e = __builtin_ctz(open);  // a column not at rest, or the entry off the grid
     for (int w = 0; w < M3_ITEMWORDS; w++) visit[w] |= b.colitems[e][w];
     for (int n = b.colcellfirst[e]; n < b.colcellfirst[e + 1]; n++)
       b.cell[b.cellsbycolumn[n]].item = 0;
@@ -261,6 +259,8 @@ void m3dropitems(M3Board& b, int levelframes) {
   b.changed = 0;
   b.settled = active && !moved && !anyfalling && !unlinked && topsfull;
   b.stonefalling = stonefalling;
+  b.fallseen = anyfalling || stonefalling;
+  b.topsheld = topsfull;
   // Not the columns where an item appeared or vanished in the pass.
   b.colsatrest = atrest & ~unrest & ~b.colstouched;
   if (fell) b.itemsversion++;

@@ -33,6 +33,8 @@ bool m3settled(const M3Board& b) {
   // The last fall pass found every item at rest and every refill cell full, and nothing has
   // appeared, vanished or moved since.
   if (b.settled && !b.changed && !b.stonefalling) return true;
+  // Nothing has changed since the last fall pass: what it found still holds.
+  if (!b.changed) return !b.fallseen && b.topsheld;
   const int maxitem = b.maxitem;
   for (int i = 1; i <= maxitem; i++)
     if (isboarditem(b.item[i].type) && b.item[i].falling) return false;

@@ -54,37 +54,40 @@ inline bool isdropitem(int t) { return t >= ITEM_DROPFIRST && t <= 18; }
 inline bool isboarditem(int t) { return t >= 1 && t <= 998; }
 inline bool isblock(int t) { return t == ITEM_STONE || t == ITEM_WOOD; }
 
+// Cells and items keep their small numbers in 16 bits, so that the whole board stays in the
+// processor's nearest cache while the simulator plays; counters that grow with the frames
+// (and an item's place, which falls) keep 32.
 struct M3Cell {
-  int exists = 0;
-  int x = 0, y = 0;      // centre, board pixels
-  int kind = 0;          // GROUND_*
-  int cover = 0;         // COVER_*
-  int chain = 0;         // chain level 0..3 the start item receives
-  int special = 0;       // 0, or 11..14: starts with drop item special + 2
-  int top = 0;           // 1: no cell directly above; new items enter here
-  int item = 0;          // the item resting on it, 0 none (rebuilt every frame)
+  short exists = 0;
+  short x = 0, y = 0;    // centre, board pixels
+  short kind = 0;        // GROUND_*
+  short cover = 0;       // COVER_*
+  short chain = 0;       // chain level 0..3 the start item receives
+  short special = 0;     // 0, or 11..14: starts with drop item special + 2
+  short top = 0;         // 1: no cell directly above; new items enter here
+  short item = 0;        // the item resting on it, 0 none (rebuilt every frame)
+  short glow = 0;        // hover highlight countdown
+  short mark = 0;        // match mark fade step 0..5
+  short arrow = 0;       // hint arrow 1..8
+  short lava = 0;        // lava counter (40..100)
   int empty = 0;         // frames this refill cell has been without an item
-  int glow = 0;          // hover highlight countdown
-  int mark = 0;          // match mark fade step 0..5
-  int arrow = 0;         // hint arrow 1..8
-  int lava = 0;          // lava counter (40..100)
   int oil = 0;           // oil counter
 };
 
 struct M3Item {
-  int type = 0;
+  short type = 0;
+  short falling = 0;
   int x = 0, y = 0;
-  int falling = 0;
-  int cell = 0;          // the cell it rests on, 0 none (rebuilt every frame)
-  int age = 0;           // frames since it was made, up to M3_AGECAP
-  int land = 0;          // landing bounce countdown; -1 while falling
-  int shake = 0;         // 0..30 after a nearby explosion
-  int hint = 0;          // hint wobble 0..71
-  int exploded = 0;      // a bomb that has gone off
-  int marked = 0;        // part of the pending match
-  int chain = 0;         // 0..3; a chained item does not fall
+  short cell = 0;        // the cell it rests on, 0 none (rebuilt every frame)
+  short age = 0;         // frames since it was made, up to M3_AGECAP
+  short land = 0;        // landing bounce countdown; -1 while falling
+  short shake = 0;       // 0..30 after a nearby explosion
+  short hint = 0;        // hint wobble 0..71
+  short exploded = 0;    // a bomb that has gone off
+  short marked = 0;      // part of the pending match
+  short chain = 0;       // 0..3; a chained item does not fall
+  short support = 0;     // the item it rested on last (only to find its support fast)
   int unchained = 0;     // the board frame its chain was last hit
-  int support = 0;       // the item it rested on last (only to find its support fast)
 };
 
 struct M3Order {
@@ -195,6 +198,9 @@ struct M3Board {
   int linesome = 0, lineseeds = 0;
   short lineseed[M3_SLOTS] = {};
   int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
+  // The last fall pass found some item falling, every refill cell holding an item: true of
+  // the board while `changed` is 0.
+  int fallseen = 0, topsheld = 0;
   // Counts every change of the items (markchanged) and every fall pass that moves one: while
   // it stands, no item has moved, appeared, vanished or changed type or chain.
   int itemsversion = 0;
@@ -244,6 +250,14 @@ struct M3Board {
   // by newitem and deleteitem (an item never changes its column), made again from the table
   // by m3indexitems where items are written directly.
   uint64_t colitems[M3_COLS + 3][M3_ITEMWORDS] = {};
+  // A stamp (from `stamps`, never 0 once set) for each column set, new whenever an item joins
+  // or leaves it. Items keep their order in a column (they only fall, and never past the item
+  // below), so the nearest item below a falling item (`below`, found when the column had
+  // stamp `belowstamp`) stays the same while the column keeps its stamp.
+  int colstamp[M3_COLS + 3] = {};
+  int stamps = 0;
+  short below[M3_SLOTS + 1] = {};
+  int belowstamp[M3_SLOTS + 1] = {};
 
   Rng rng;
   M3Event events[M3_EVENTS];

@@ -60,6 +60,7 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
 
 void m3indexitems(M3Board& b) {
   std::memset(b.colitems, 0, sizeof b.colitems);
+  for (int e = 0; e <= M3_COLS + 2; e++) b.colstamp[e] = ++b.stamps;
   for (int i = 1; i <= M3_SLOTS; i++) {
     if (b.item[i].type == 0) continue;
     b.colitems[columnentry(b.item[i].x)][i / 64] |= uint64_t(1) << (i % 64);
@@ -80,6 +81,7 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     if (i > b.maxitem) b.maxitem = i;
     m3wakeitem(b, i);
     b.colitems[columnentry(x)][i / 64] |= uint64_t(1) << (i % 64);
+    b.colstamp[columnentry(x)] = ++b.stamps;
     // A falling item takes no part in a line until it lands (which dropitems notes), so a
     // board known to hold no line still holds none.
     int nolines = b.nolines, linesome = b.linesome;
@@ -95,6 +97,7 @@ void deleteitem(M3Board& b, int slot) {
   M3Item& it = b.item[slot];
   if (validcell(it.cell) && b.cell[it.cell].item == slot) b.cell[it.cell].item = 0;
   b.colitems[columnentry(it.x)][slot / 64] &= ~(uint64_t(1) << (slot % 64));
+  b.colstamp[columnentry(it.x)] = ++b.stamps;
   it.type = 0;
   it.chain = 0;
   it.marked = 0;
