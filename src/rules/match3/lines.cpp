@@ -54,32 +54,28 @@ int sameat(const M3Board& b, const LineIndex& idx, int s, int dx, int dy, int t)
 // The first live item at (x, y) whose type satisfies `want` (0 none).
 template <class Want>
 int itemwhere(const M3Board& b, int x, int y, Want want) {
-  int found = 0;
-  forslots(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
+  return firstslot(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
     const M3Item& it = b.item[i];
-    if (!found && it.x == x && it.y == y && want(it.type)) found = i;
+    return it.x == x && it.y == y && want(it.type);
   });
-  return found;
 }
 
 // The lines when all of them run through the seed items (the board held none before those
-// came to rest): each seed's runs of three or more in both directions are marked. Neighbours
-// are found in the seed's column sets as the full search's index finds them (the lowest slot
-// on a place).
-bool seedlines(const M3Board& b, bool* marks) {
+// came to rest, or before the swapped pair exchanged their types): each seed's runs of three
+// or more in both directions are marked. Neighbours are found in the column sets as the full
+// search's index finds them (the lowest slot on a place).
+bool seedlines(const M3Board& b, bool swapping, const short* seeds, int count, bool* marks) {
   auto lineitem = [&](int x, int y) {
-    int found = 0;
-    forslots(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
+    return firstslot(b.colitems[columnentry(x)], b.maxitem, [&](int i) {
       const M3Item& it = b.item[i];
-      if (!found && it.x == x && it.y == y && candidate(b, i, false)) found = i;
+      return it.x == x && it.y == y && candidate(b, i, swapping);
     });
-    return found;
   };
   bool any = false;
-  for (int n = 0; n < b.lineseeds; n++) {
-    const int s = b.lineseed[n];
-    if (!candidate(b, s, false)) continue;
-    const int t = b.item[s].type, x = b.item[s].x, y = b.item[s].y;
+  for (int n = 0; n < count; n++) {
+    const int s = seeds[n];
+    if (!validitem(s) || !candidate(b, s, swapping)) continue;
+    const int t = typeseen(b, s, swapping), x = b.item[s].x, y = b.item[s].y;
     for (int d = 0; d < 2; d++) {
       const int dx = d == 0 ? 0 : M3_PITCH, dy = d == 0 ? M3_PITCH : 0;
       int run[2 * (M3_COLS + M3IDX_ROWS) + 1], len = 0;
@@ -87,7 +83,7 @@ bool seedlines(const M3Board& b, bool* marks) {
       for (int sign = -1; sign <= 1; sign += 2)
         for (int k = 1;; k++) {
           int j = lineitem(x + sign * k * dx, y + sign * k * dy);
-          if (j == 0 || b.item[j].type != t) break;
+          if (j == 0 || typeseen(b, j, swapping) != t) break;
           run[len++] = j;
         }
       if (len < 3) continue;
@@ -130,6 +126,7 @@ bool alllines(const M3Board& b, bool swapping, bool* marks) {
 // What the lines found lead to: a match ready to resolve, or a swap that made none moving
 // back, or a board known to hold no line.
 void finishlines(M3Board& b, bool swapping, const bool* marks, bool any) {
+  b.linesknown = 0;
   if (!any) {
     if (swapping) {
       b.swapphase = 2;  // the pair moves back, and the swap costs no move
@@ -158,6 +155,7 @@ void finishlines(M3Board& b, bool swapping, const bool* marks, bool any) {
     b.swapdxa = b.swapdya = b.swapdxb = b.swapdyb = 0;
     markchanged(b);
   }
+  b.linesknown = 1;
 }
 
 }  // namespace
@@ -167,18 +165,33 @@ void m3findlines(M3Board& b) {
   if (!swapping && b.nolines) return;
   bool marks[M3_SLOTS + 1] = {};
   bool any = false;
-  if (!swapping && b.linesome) {
-    any = seedlines(b, marks);
+  if (b.nolines || b.linesome) {
+    // Any line runs through the seeds, or through the swapped pair.
+    short seeds[M3_SLOTS + 2];
+    int n = 0;
+    if (b.linesome)
+      for (int k = 0; k < b.lineseeds; k++) seeds[n++] = b.lineseed[k];
+    if (swapping) seeds[n++] = short(b.swapa), seeds[n++] = short(b.swapb);
+    any = seedlines(b, swapping, seeds, n, marks);
   } else {
     any = alllines(b, swapping, marks);
   }
-  b.linesome = 0;
-  b.lineseeds = 0;
+  // A swap that makes no line moves back: the board is as it was, seeds and all.
+  if (!swapping) b.linesome = b.lineseeds = 0;
   finishlines(b, swapping, marks, any);
 }
 
 void m3resolvematch(M3Board& b) {
   if (!b.selready) return;
+  // Every line on the board is in the match (or there is none): what the match does only takes
+  // items away, chains off and colours into bombs, so afterwards a line can only run through
+  // what is left of the match.
+  const bool known = b.linesknown || b.nolines;
+  b.linesknown = 0;
+  short seeds[M3_SLOTS];
+  int seedcount = 0;
+  for (int k = 1; k <= M3_SLOTS; k++)
+    if (validitem(b.sellist[k])) seeds[seedcount++] = short(b.sellist[k]);
   b.bombmade = 0;
   int fours = 0, last = 0;
   for (int k = 1; k <= M3_SLOTS; k++) {
@@ -256,4 +269,10 @@ void m3resolvematch(M3Board& b) {
   if (removed > 0)
     recordevent(b, M3EV_COINS, removed, 0, 0, int(sumx / recorded), int(sumy / recorded));
   b.selready = 0;
+  if (known) {
+    b.nolines = 0;
+    b.linesome = 1;
+    b.lineseeds = seedcount;
+    for (int k = 0; k < seedcount; k++) b.lineseed[k] = seeds[k];
+  }
 }

@@ -197,6 +197,8 @@ struct M3Board {
   // line now runs through one of them, and the line search looks there alone.
   int linesome = 0, lineseeds = 0;
   short lineseed[M3_SLOTS] = {};
+  // The match the last line search marked holds every line on the board (until a change).
+  int linesknown = 0;
   int stonefalling = 0;  // the last fall pass found a stone block marked falling (never in play)
   // The last fall pass found some item falling, every refill cell holding an item: true of
   // the board while `changed` is 0.

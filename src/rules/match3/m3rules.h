@@ -100,6 +100,18 @@ inline void forslots(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, F&& f) {
     }
   }
 }
+// The first slot of the set up to maxitem (in slot order) for which pred holds, 0 none.
+template <class P>
+inline int firstslot(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, P&& pred) {
+  for (int w = 0; w < M3_ITEMWORDS; w++) {
+    for (uint64_t m = set[w]; m != 0; m &= m - 1) {
+      int i = w * 64 + __builtin_ctzll(m);
+      if (i > maxitem) return 0;
+      if (pred(i)) return i;
+    }
+  }
+  return 0;
+}
 void markchanged(M3Board& b);
 // The same for a change that concerns only the items of the column at x (an item made or
 // taken away there): the other columns keep their rest.

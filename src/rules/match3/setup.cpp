@@ -21,6 +21,7 @@ void markcolumnchanged(M3Board& b, int x) {
   b.settled = 0;
   b.nolines = 0;
   b.linesome = 0;
+  b.linesknown = 0;
 }
 
 int m3boardxoff(int screenwidth, int previous) {
