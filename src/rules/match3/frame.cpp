@@ -61,18 +61,18 @@ void stepcells(M3Board& b) {
     oil += k == GROUND_OIL;
     sand += k == GROUND_SAND;
   };
-  if (b.cellsfading) {
-    bool fading = false;
-    forlivecells(b, [&](int, M3Cell& c) {
-      if (recount) count(c);
-      c.glow -= c.glow > 0;
-      c.mark += c.mark > 0 && c.mark < 5;
-      fading = fading || c.glow > 0 || (c.mark > 0 && c.mark < 5);
-    });
-    b.cellsfading = fading;
-  } else if (recount) {
-    forlivecells(b, [&](int, const M3Cell& c) { count(c); });
+  if (recount) forlivecells(b, [&](int, const M3Cell& c) { count(c); });
+  // The glows and match marks fade (only the cells on the fading list have any).
+  int kept = 0;
+  for (int n = 0; n < b.fadecells; n++) {
+    const int k = b.fadecell[n];
+    M3Cell& c = b.cell[k];
+    c.glow -= c.glow > 0;
+    c.mark += c.mark > 0 && c.mark < 5;
+    if (c.glow > 0 || (c.mark > 0 && c.mark < 5)) b.fadecell[kept++] = short(k);
+    else b.fading[k] = 0;
   }
+  b.fadecells = kept;
   if (!recount) return;
   b.goalcells = moss + lava + oil + sand;
   b.lavaseen = lava > 0;

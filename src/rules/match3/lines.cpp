@@ -141,7 +141,7 @@ void finishlines(M3Board& b, bool swapping, const bool* marks, bool any) {
     if (!marks[i]) continue;
     b.sellist[++n] = i;
     b.item[i].marked = 1;
-    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1, b.cellsfading = 1;
+    if (validcell(b.item[i].cell)) b.cell[b.item[i].cell].mark = 1, m3wakecell(b, b.item[i].cell);
   }
   b.selcount = n;
   if (b.swapa && marks[b.swapa]) b.swaphita = b.swapa;

@@ -26,7 +26,7 @@ enum {
   M3_FLIGHT = 50,      // frames an item flies from its match to the zombie's bubble
   M3_COINPOSITIONS = 50,
   M3_ITEMWORDS = (M3_SLOTS + 64) / 64,  // 64-bit words for a set of item slots 0..200
-  M3_AGECAP = 64       // an item's age stops here (the rules read it up to 50, the drawing to 5)
+  M3_AGECAP = 50       // an item's age stops here (the rules read it up to 50, the drawing to 5)
 };
 
 // Item types. Only the colours 1..5 form lines.
@@ -216,9 +216,11 @@ struct M3Board {
   // The pointer place where the press test last found no item within reach, and the items'
   // version then: a pointer resting there over unchanged items reaches none again.
   int nohoverversion = -1, nohoverx = 0, nohovery = 0;
-  // Some cell glows or has a match mark fading: set where those start, cleared by the frame's
-  // step when all have run out.
-  int cellsfading = 0;
+  // The cells that glow or have a match mark fading: put on the list where those start
+  // (m3wakecell), taken off by the frame's step when they have run out; `fading` marks them.
+  short fadecell[M3_SLOTS] = {};
+  int fadecells = 0;
+  unsigned char fading[M3_SLOTS + 1] = {};
   // The items the frame's step still changes: younger than M3_AGECAP, or shaking, bouncing or
   // wobbling. Put on the list where those start (m3wakeitem), taken off by the step when
   // they have run out; `stepping` marks the slots on it.
@@ -228,6 +230,10 @@ struct M3Board {
   // Every change of a cell's ground counts here; the frame's step recounts the grounds only
   // when it moved since `groundcounted`.
   int groundversion = 0, groundcounted = -1;
+  // The places in the live cells' order of the lava and the oil cells, listed for the
+  // spreading when the grounds had version `groundlisted`.
+  short lavaat[M3_SLOTS] = {}, oilat[M3_SLOTS] = {};
+  int lavaats = 0, oilats = 0, groundlisted = -1;
   // The last cell step found lava, oil: only spreading makes more of either, so while one is
   // 0 the spreading has none to visit (1 until the first cell step).
   int lavaseen = 1, oilseen = 1;

@@ -130,7 +130,23 @@ void marklines(const View& v, int c, int r, Marks& mark) {
   }
 }
 
+// Whether type t on place (c, r) has a neighbour of its type other than the place (xc, xr)
+// it came from: without one it makes no line there.
+bool sameneighbour(const View& v, int c, int r, int t, int xc, int xr) {
+  static const int dc[4] = {-1, 1, 0, 0}, dr[4] = {0, 0, -1, 1};
+  for (int n = 0; n < 4; n++) {
+    int cc = c + dc[n], rr = r + dr[n];
+    if ((cc != xc || rr != xr) && inside(cc, rr) && v.type[cc][rr] == t) return true;
+  }
+  return false;
+}
+
 int scoreswap(View& v, Marks& mark, int c1, int r1, int c2, int r2) {
+  // Most exchanges make no line at all: those are passed over before anything is marked.
+  const int t1 = v.type[c1][r1], t2 = v.type[c2][r2];
+  if (!(iscolour(t2) && sameneighbour(v, c1, r1, t2, c2, r2)) &&
+      !(iscolour(t1) && sameneighbour(v, c2, r2, t1, c1, r1)))
+    return 0;
   std::swap(v.type[c1][r1], v.type[c2][r2]);
   marklines(v, c1, r1, mark);
   marklines(v, c2, r2, mark);

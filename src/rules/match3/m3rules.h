@@ -86,6 +86,12 @@ inline void m3wakeitem(M3Board& b, int slot) {
   b.stepping[slot] = 1;
   b.stepitem[b.stepitems++] = short(slot);
 }
+// Cell k starts to glow or fade its match mark.
+inline void m3wakecell(M3Board& b, int k) {
+  if (!validcell(k) || b.fading[k]) return;
+  b.fading[k] = 1;
+  b.fadecell[b.fadecells++] = short(k);
+}
 // The column sets and the stepping list of the items made again from the item table.
 void m3indexitems(M3Board& b);
 // f(slot) for every slot of the set up to maxitem, in slot order. The set is read as it was

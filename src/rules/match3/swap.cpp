@@ -52,7 +52,7 @@ void m3tapbomb(M3Board& b, int slot) {
   b.selcount = 3;
   b.sellist[3] = slot;
   b.item[slot].marked = 1;
-  if (validcell(b.item[slot].cell)) b.cell[b.item[slot].cell].mark = 1, b.cellsfading = 1;
+  if (validcell(b.item[slot].cell)) b.cell[b.item[slot].cell].mark = 1, m3wakecell(b, b.item[slot].cell);
   b.selready = 1;
   b.swapa = 0;
 }
@@ -80,7 +80,7 @@ void m3swapinput(M3Board& b, const M3Input& in) {
       return;
     near = true;
     if (!m3swappable(b, i)) return;  // the colours, bombs and drop items
-    if (validcell(it.cell)) b.cell[it.cell].glow = 9, b.cellsfading = 1;
+    if (validcell(it.cell)) b.cell[it.cell].glow = 9, m3wakecell(b, it.cell);
     if (in.mousedown != 1) return;
     b.idletime = 0;
     if (it.type == ITEM_BOMB) {
