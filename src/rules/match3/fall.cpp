@@ -154,11 +154,16 @@ void m3dropitems(M3Board& b, int levelframes) {
     for (int n = b.colcellfirst[e]; n < b.colcellfirst[e + 1]; n++)
       b.cell[b.cellsbycolumn[n]].item = 0;
   }
-  uint32_t atrest = 0;
+  const auto& cellmap = b.cellmap;
+  auto cellof = [&](int x, int y) -> int {
+    int cc = gridcol(x), rr = gridrow(y);
+    return cc < 0 || rr < 0 ? 0 : cellmap[cc][rr];
+  };
 
-  // Only live cells and items up to maxitem are ever linked. The falls below read no links
-  // (an item collected on the floor finds its old cell already empty), so each item's own
-  // link is cleared as it is linked again, in the one pass after the falls.
+  // One walk over the items of the columns not at rest, in slot order: each item that nothing
+  // holds falls, then it is linked to the cell under it. (An item's fall reads only the places
+  // of the items below it, which come to rest before it moves, and never a link; its link
+  // reads only its own place, final once it has fallen.)
   // moved: anything moved, appeared or vanished; landed: an item stopped falling; restmoved:
   // an item at rest moved. Only the last two can make a line (falling items take no part in
   // lines, so one that starts to fall cannot make one; items that vanish or appear mark the
@@ -166,43 +171,30 @@ void m3dropitems(M3Board& b, int levelframes) {
   bool moved = false, landed = false, restmoved = false;
   short came[M3_SLOTS];  // the items that landed or moved at rest
   int comecount = 0;
-  if (active) {
-    uint32_t thawed = 0;
-    forslots(visit, b.maxitem, [&](int i) {
-      M3Item& it = b.item[i];
-      if (!isboarditem(it.type) || it.type == ITEM_STONE || it.chain > 0) return;
-      if (stillresting(b, i)) return;
+  // unlinked: an item waits at rest on no cell; a column with an item falling or waiting on no
+  // cell is not at rest (unrest), nor one where an item fell (thawed).
+  bool unlinked = false, anyfalling = false, stonefalling = false;
+  uint32_t unrest = 0, thawed = 0;
+  // Old items at rest on no cell go after the walk (taking one away changes no other item's
+  // fall or link in it).
+  short stray[M3_SLOTS];
+  int strays = 0;
+  forslots(visit, b.maxitem, [&](int i) {
+    M3Item& it = b.item[i];
+    if (active && isboarditem(it.type) && it.type != ITEM_STONE && it.chain <= 0 &&
+        !stillresting(b, i)) {
       int c = gridcol(it.x);
       if (c >= 0) thawed |= 1u << c;
       int was = it.falling, y = it.y;
       it.falling = 1;
       if (fallstep(b, i)) moved = true;
-      const M3Item& now = b.item[i];
-      bool land = now.type != 0 && was && !now.falling;
-      bool restmove = now.type != 0 && !now.falling && now.y != y;
+      bool land = it.type != 0 && was && !it.falling;
+      bool restmove = it.type != 0 && !it.falling && it.y != y;
       landed = landed || land;
       restmoved = restmoved || restmove;
       if (land || restmove) came[comecount++] = short(i);
-    });
-    atrest = ((1u << (M3_COLS + 2)) - 1) & ~thawed;
-  }
-  const bool fell = moved;
-
-  const auto& cellmap = b.cellmap;
-  auto cellof = [&](int x, int y) -> int {
-    int cc = gridcol(x), rr = gridrow(y);
-    return cc < 0 || rr < 0 ? 0 : cellmap[cc][rr];
-  };
-
-  // Each item is linked to the cell under it; then, in the same pass, an item at rest on no
-  // cell goes when it is old and the rest wait. (An item that goes has no cell, so it never
-  // unlinks another; only items at rest are removed, so the falling ones are noted here too.)
-  // A column with an item falling or waiting on no cell is not at rest. (Empty slots have no
-  // link: taking an item away clears it.)
-  bool unlinked = false, anyfalling = false, stonefalling = false;
-  uint32_t unrest = 0;
-  forslots(visit, b.maxitem, [&](int i) {
-    M3Item& it = b.item[i];
+    }
+    // The link (an item collected on the floor is gone, its link already cleared).
     it.cell = 0;
     if (!isboarditem(it.type)) return;
     int k = cellof(it.x, it.y);
@@ -224,14 +216,16 @@ void m3dropitems(M3Board& b, int levelframes) {
       return;
     }
     if (it.cell != 0) return;
-    if (it.age > 49) {
-      m3log("d", "killitem - to much");
-      deleteitem(b, i);
-      moved = true;
-    } else {
-      unlinked = true;
-    }
+    if (it.age > 49) stray[strays++] = short(i);
+    else unlinked = true;
   });
+  const uint32_t atrest = active ? ((1u << (M3_COLS + 2)) - 1) & ~thawed : 0;
+  const bool fell = moved;
+  for (int n = 0; n < strays; n++) {
+    m3log("d", "killitem - to much");
+    deleteitem(b, stray[n]);
+    moved = true;
+  }
   if (anyfalling) b.stilldelay = 50;
 
   bool topsfull = true;

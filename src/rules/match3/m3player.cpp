@@ -2,7 +2,6 @@
 // played through the board's frames with pointer presses.
 #include "match3/m3player.h"
 
-#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -163,7 +162,7 @@ int scorebomb(const View& v, int c0, int r0) {
     for (int r = 1; r <= M3_ROWS; r++) {
       if (v.ground[c][r] < 0 || r == 1) continue;
       int dx = (c - c0) * M3_PITCH, dy = (r - r0) * M3_PITCH;
-      if (int(std::sqrt(double(dx * dx + dy * dy))) >= radius) continue;
+      if (dx * dx + dy * dy >= radius * radius) continue;  // whole pixels of distance >= radius
       score += groundvalue(v.ground[c][r]) * 3;
       int t = v.type[c][r];
       if (isblock(t)) score += 6;
