@@ -91,7 +91,7 @@ void drawitems() {
     float x = boardx(it.x) + shx, y = it.y + bounce + shy;
     int edge = m3clipedge(b, it);
     if (edge >= 0) plat_setviewport(0, edge, screenwidth, std::max(0, screenheight - edge));
-    setalphaclamped(it.age * 0.2f * a);
+    setalphaclamped(m3age(b, it) * 0.2f * a);
     drawimgrotscaled(itempicture(it.type), x, y, rot, 1, scaley, 0);
     plat_setalpha(a);
     if (edge >= 0) plat_setviewport(0, 0, screenwidth, screenheight);

@@ -63,9 +63,9 @@ std::string difference(const M3Board& a, const M3Board& b) {
     const M3Item &p = a.item[i], &q = b.item[i];
     check(same("item type", i, p.type, q.type));
     if (p.type == 0) continue;
-    const int pv[] = {p.x, p.y, p.falling, p.cell, p.age, p.land, p.shake, p.hint, p.exploded,
+    const int pv[] = {p.x, p.y, p.falling, p.cell, m3age(a, p), p.land, p.shake, p.hint, p.exploded,
                       p.marked, p.chain, p.unchained};
-    const int qv[] = {q.x, q.y, q.falling, q.cell, q.age, q.land, q.shake, q.hint, q.exploded,
+    const int qv[] = {q.x, q.y, q.falling, q.cell, m3age(b, q), q.land, q.shake, q.hint, q.exploded,
                       q.marked, q.chain, q.unchained};
     for (int f = 0; f < 12; f++) check(same("item field", i * 100 + f, pv[f], qv[f]));
   }

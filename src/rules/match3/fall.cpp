@@ -216,7 +216,7 @@ void m3dropitems(M3Board& b, int levelframes) {
       return;
     }
     if (it.cell != 0) return;
-    if (it.age > 49) stray[strays++] = short(i);
+    if (m3age(b, it) > 49) stray[strays++] = short(i);
     else unlinked = true;
   });
   const uint32_t atrest = active ? ((1u << (M3_COLS + 2)) - 1) & ~thawed : 0;

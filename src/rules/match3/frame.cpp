@@ -80,10 +80,14 @@ void stepcells(M3Board& b) {
 }
 
 // What the drawing of the items does to them: shake and bounce run out, the hint wobble
-// turns, new items fade in. The swapped pair is drawn (and zoomed) by itself. Only the items
-// on the stepping list change; the rest have run out of all of it.
+// turns, new items fade in (they age). The swapped pair is drawn (and zoomed) by itself.
 void stepitems(M3Board& b) {
   const int swapa = b.swapa, swapb = b.swapb;
+  // Every item ages but the swapped pair, which is given its frame back.
+  b.itemsteps++;
+  for (int s : {swapa, swapb == swapa ? 0 : swapb})
+    if (s >= 1 && s <= b.maxitem && isboarditem(b.item[s].type)) b.item[s].born++;
+  // Only the items on the stepping list shake, bounce or wobble.
   int kept = 0;
   for (int n = 0; n < b.stepitems; n++) {
     const int i = b.stepitem[n];
@@ -92,15 +96,12 @@ void stepitems(M3Board& b) {
       b.stepping[i] = 0;
       continue;
     }
-    // Every item ages but the swapped pair, which is given its frame back. Ages stop at
-    // M3_AGECAP, beyond anything read.
     if (i != swapa && i != swapb) {
-      it.age += it.age < M3_AGECAP;
       if (it.shake > 0) it.shake--;
       if (it.land > 0) it.land--;
       if (it.hint > 0 && ++it.hint > 71) it.hint = 0;
     }
-    if (it.age < M3_AGECAP || it.shake > 0 || it.land > 0 || it.hint > 0)
+    if (it.shake > 0 || it.land > 0 || it.hint > 0)
       b.stepitem[kept++] = short(i);
     else
       b.stepping[i] = 0;

@@ -25,8 +25,7 @@ enum {
   M3_EVENTS = 512,
   M3_FLIGHT = 50,      // frames an item flies from its match to the zombie's bubble
   M3_COINPOSITIONS = 50,
-  M3_ITEMWORDS = (M3_SLOTS + 64) / 64,  // 64-bit words for a set of item slots 0..200
-  M3_AGECAP = 50       // an item's age stops here (the rules read it up to 50, the drawing to 5)
+  M3_ITEMWORDS = (M3_SLOTS + 64) / 64  // 64-bit words for a set of item slots 0..200
 };
 
 // Item types. Only the colours 1..5 form lines.
@@ -79,7 +78,7 @@ struct M3Item {
   short falling = 0;
   int x = 0, y = 0;
   short cell = 0;        // the cell it rests on, 0 none (rebuilt every frame)
-  short age = 0;         // frames since it was made, up to M3_AGECAP
+  int born = 0;          // the board's item step when it was made (its age: m3age)
   short land = 0;        // landing bounce countdown; -1 while falling
   short shake = 0;       // 0..30 after a nearby explosion
   short hint = 0;        // hint wobble 0..71
@@ -221,8 +220,10 @@ struct M3Board {
   short fadecell[M3_SLOTS] = {};
   int fadecells = 0;
   unsigned char fading[M3_SLOTS + 1] = {};
-  // The items the frame's step still changes: younger than M3_AGECAP, or shaking, bouncing or
-  // wobbling. Put on the list where those start (m3wakeitem), taken off by the step when
+  // Item steps run (one a frame while the board runs): an item's age is the steps since it
+  // was made, less those it spent as one of the swapped pair.
+  int itemsteps = 0;
+  // The items the frame's step still changes: shaking, bouncing or wobbling. Put on the list where those start (m3wakeitem), taken off by the step when
   // they have run out; `stepping` marks the slots on it.
   short stepitem[M3_SLOTS] = {};
   int stepitems = 0;
@@ -281,6 +282,10 @@ struct M3Carry {
   int snapshot[M3_SLOTS + 1][8] = {};  // 1 kind, 2 cover, 3 chain, 4 x, 5 y, 6 type, 7 chain
   M3Order order[M3_ORDERS + 1];
 };
+
+// Frames item `it` has been on the board (the item steps since it was made, not counting
+// those it spent being swapped).
+inline int m3age(const M3Board& b, const M3Item& it) { return b.itemsteps - it.born; }
 
 // --- cells, items and the set-up ---
 int m3boardxoff(int screenwidth, int previous);  // 240, 180, 144 or 0; others keep previous

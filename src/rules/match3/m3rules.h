@@ -92,7 +92,7 @@ inline void m3wakecell(M3Board& b, int k) {
   b.fading[k] = 1;
   b.fadecell[b.fadecells++] = short(k);
 }
-// The column sets and the stepping list of the items made again from the item table.
+// The column sets and the stepping list made again from the item table.
 void m3indexitems(M3Board& b);
 // f(slot) for every slot of the set up to maxitem, in slot order. The set is read as it was
 // when the walk began.

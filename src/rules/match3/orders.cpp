@@ -9,11 +9,15 @@ namespace {
 
 float sind(float deg) { return float(std::sin(deg * 3.14159265358979323846 / 180.0)); }
 
-bool allempty(const M3Order& o) {
-  for (int k = 1; k <= M3_PLACES; k++)
-    if (o.item[k] != 0) return false;
-  return true;
+// Whether any of an order's places 1..16 holds a non-zero value (all looked at, without a
+// branch for each).
+bool anyplace(const int (&place)[M3_PLACES + 1]) {
+  int any = 0;
+  for (int k = 1; k <= M3_PLACES; k++) any |= place[k];
+  return any != 0;
 }
+
+bool allempty(const M3Order& o) { return !anyplace(o.item); }
 
 }  // namespace
 
@@ -77,11 +81,13 @@ void m3updateorders(M3Board& b, const M3Input& in) {
     if (running) o.timer++;
     int n = o.size % 100;
     // The items flying to this zombie arrive.
-    for (int k = 1; k <= M3_PLACES; k++) {
-      if (o.flight[k] <= 0) continue;
-      if (--o.flight[k] == 0) {
-        o.item[k] = 0;
-        recordevent(b, M3EV_ARRIVED, s, k, 0, o.x, o.y);
+    if (anyplace(o.flight)) {
+      for (int k = 1; k <= M3_PLACES; k++) {
+        if (o.flight[k] <= 0) continue;
+        if (--o.flight[k] == 0) {
+          o.item[k] = 0;
+          recordevent(b, M3EV_ARRIVED, s, k, 0, o.x, o.y);
+        }
       }
     }
     if (o.size >= ORDER_IMPATIENT && o.size < ORDER_ARMOURED && !o.timedout &&

@@ -65,7 +65,8 @@ void m3indexitems(M3Board& b) {
   for (int i = 1; i <= M3_SLOTS; i++) {
     if (b.item[i].type == 0) continue;
     b.colitems[columnentry(b.item[i].x)][i / 64] |= uint64_t(1) << (i % 64);
-    m3wakeitem(b, i);
+    const M3Item& it = b.item[i];
+    if (it.shake > 0 || it.land > 0 || it.hint > 0) m3wakeitem(b, i);
   }
 }
 
@@ -80,7 +81,7 @@ int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
     it.falling = falling;
     if (validcell(chaincell)) it.chain = b.cell[chaincell].chain;
     if (i > b.maxitem) b.maxitem = i;
-    m3wakeitem(b, i);
+    it.born = b.itemsteps;
     b.colitems[columnentry(x)][i / 64] |= uint64_t(1) << (i % 64);
     b.colstamp[columnentry(x)] = ++b.stamps;
     // A falling item takes no part in a line until it lands (which dropitems notes), so a
@@ -108,6 +109,9 @@ void deleteitem(M3Board& b, int slot) {
 }
 
 int cellindexat(const M3Board& b, int x, int y) {
+  // On a grid place, the fall pass's map holds the first cell there once it has been made.
+  const int c = gridcol(x), r = gridrow(y);
+  if (b.mappedcells == b.livecells && c >= 0 && r >= 0) return b.cellmap[c][r];
   for (int n = 0; n < b.livecells; n++) {
     int i = b.livecell[n];
     if (b.cell[i].x == x && b.cell[i].y == y) return i;
