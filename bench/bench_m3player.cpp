@@ -9,14 +9,14 @@
 // BM_M3PlayerAllLevels: the level simulator's match-three player, whole games played through
 // the board's frames, with the move limit (0) and without it (1), as `leveldesign m3` plays
 // them. Target: at least 500 games a second on one core, counted over all match-three levels
-// in turn (items per second = games per second). Not reached: on the shared two-core build
-// machine (December 2026, A/B in the same runs, medians of 3 repetitions, CPU time), the
-// frames that pass over resting columns, settled fall passes and idle highlights brought a
-// game from 7.1 ms to 5.2 ms with the limit and from 8.0 ms to 5.7 ms without it (about 190
-// and 175 games a second, 1.4 times faster; 1.6 times in busier runs); callgrind counts two
-// times fewer instructions. What is left is spread thin: the fall pass of the frames where
-// items fall (about 40 %), the per-frame cell and item steps (15 %), the line search (5 %),
-// the press test (5 %) and the player's own look at the board (6 %).
+// in turn (items per second = games per second). On the shared two-core build machine
+// (December 2026, medians of 3 repetitions, CPU time): 5.5 ms a game with the limit and
+// 5.4 ms without it (about 180 games a second) when the board still walked all its items and
+// cells every frame; 1.41 ms and 1.52 ms (about 710 and 655 games a second) once each frame
+// visits only what can change: the columns not at rest (items kept in column sets), the items
+// still bouncing or shaking, the cells still glowing, the lava and oil cells, lines only
+// through the items that came to rest or were swapped, ages counted from the step an item
+// was made. The busiest frame went from 1.8 us to 0.41 us.
 //
 //   build-X/bench/bench_m3player            (configure with -DMD_BENCH=ON)
 #include <benchmark/benchmark.h>
