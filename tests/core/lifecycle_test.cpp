@@ -1,7 +1,5 @@
 // Suspension and the pause panel, the single instance, the command line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -9,6 +7,7 @@
 #include "core/options.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/runprogram.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 
@@ -56,64 +55,46 @@ TEST(Suspension, SecondSuspendEventWhilePausedIsHandledOnce) {
   EXPECT_EQ(harness_readfile(harness_userdir() + "/settings.txt"), first);
 }
 
-// Runs the game binary; `nodisplay` takes the display away from it first.
-static int rungame(const std::vector<std::string>& args, bool nodisplay = false,
-                   const std::string& errfile = "/dev/null") {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (nodisplay) {
-      unsetenv("DISPLAY");
-      unsetenv("WAYLAND_DISPLAY");
-    }
-    freopen(errfile.c_str(), "w", stderr);
-    std::vector<char*> argv;
-    std::string bin = MD_GAME_BINARY;
-    argv.push_back(&bin[0]);
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    freopen("/dev/null", "w", stdout);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the game binary; `withoutdisplay` takes the display away from it first.
+static ProgramRun rungame(const std::vector<std::string>& args, bool withoutdisplay = false) {
+  return runprogram(MD_GAME_BINARY, args, withoutdisplay ? nodisplay : decltype(nodisplay){});
 }
 
 TEST(Instance, SecondInstanceEndsAtOnceWithoutTouchingTheFolder) {
   std::string user = harness_tempdir() + "/user";
   // This process plays the first instance: it holds the lock of that save folder.
   ASSERT_TRUE(plat_singleinstance(user + ".MDK"));
-  EXPECT_EQ(rungame({"--headless", "--user", user, "--frames", "5"}), 0);
+  EXPECT_EQ(rungame({"--headless", "--user", user, "--frames", "5"}).code, 0);
   EXPECT_EQ(plat_fileexists(user), 0) << "the second instance stopped before the folder";
 }
 
 TEST(Instance, GameRunsHeadlessForTheAskedFramesAndExitsCleanly) {
   std::string user = harness_tempdir() + "/user";
   EXPECT_EQ(rungame({"--headless", "--user", user, "--frames", "60", "--data",
-                     harness_datadir()}),
+                     harness_datadir()})
+                .code,
             0);
   EXPECT_EQ(plat_fileexists(user + "/settings.txt"), 1);
 }
 
 TEST(Instance, NoDisplayEndsWithAMessageNotACrash) {
   std::string dir = harness_tempdir();
-  int code = rungame({"--user", dir + "/u", "--data", harness_datadir(), "--frames", "5"}, true,
-                     dir + "/err.txt");
-  EXPECT_GT(code, 0) << "a clean non-zero exit, not a signal";
-  EXPECT_NE(harness_readfile(dir + "/err.txt").find("display"), std::string::npos)
-      << harness_readfile(dir + "/err.txt");
+  ProgramRun run =
+      rungame({"--user", dir + "/u", "--data", harness_datadir(), "--frames", "5"}, true);
+  EXPECT_GT(run.code, 0) << "a clean non-zero exit, not a signal";
+  EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
   // Headless needs no display at all.
   EXPECT_EQ(rungame({"--headless", "--user", dir + "/h", "--data", harness_datadir(),
                      "--frames", "5"},
-                    true),
+                    true)
+                .code,
             0);
 }
 
 TEST(CommandLine, BadOptionsAreRefused) {
-  EXPECT_EQ(rungame({"--frames"}), 2);
-  EXPECT_EQ(rungame({"--frames", "x"}), 2);
-  EXPECT_EQ(rungame({"--bogus"}), 2);
+  EXPECT_EQ(rungame({"--frames"}).code, 2);
+  EXPECT_EQ(rungame({"--frames", "x"}).code, 2);
+  EXPECT_EQ(rungame({"--bogus"}).code, 2);
 }
 
 TEST(CommandLine, RecordedSessionReplaysTheSameInput) {
@@ -123,7 +104,8 @@ TEST(CommandLine, RecordedSessionReplaysTheSameInput) {
                     "# a short session\n3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n"
                     "9 keyup escape\n10 char 228\n");
   EXPECT_EQ(rungame({"--headless", "--user", dir + "/u", "--data", harness_datadir(),
-                     "--frames", "20", "--script", script, "--record", rec}),
+                     "--frames", "20", "--script", script, "--record", rec})
+                .code,
             0);
   EXPECT_EQ(harness_readfile(rec),
             "3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n9 keyup escape\n10 char 228\n");

@@ -3,13 +3,11 @@
 // which goes to the log instead.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "harness/harness.h"
+#include "harness/runprogram.h"
 
 namespace {
 
@@ -21,31 +19,18 @@ struct GameRun {
 // Runs the game binary on SDL's offscreen display (no X server needed) with ALSA as the only
 // sound driver, so a sound server on the machine cannot stand in for the missing card.
 GameRun rungame(const std::vector<std::pair<std::string, std::string>>& env,
-            std::vector<std::string> args) {
+                std::vector<std::string> args) {
   std::string dir = harness_tempdir();
-  std::string errfile = dir + "/err.txt";
   args.insert(args.begin(), {"--user", dir + "/user", "--data", harness_datadir(), "--frames",
                              "10"});
-  pid_t pid = fork();
-  if (pid == 0) {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    for (auto& e : env) setenv(e.first.c_str(), e.second.c_str(), 1);
-    if (!freopen(errfile.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-    std::string bin = MD_GAME_BINARY;
-    std::vector<char*> argv{&bin[0]};
-    for (auto& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
+  std::vector<std::pair<std::string, std::string>> all = nodisplay;
+  all.push_back({"SDL_VIDEODRIVER", "offscreen"});
+  all.push_back({"SDL_AUDIODRIVER", "alsa"});
+  all.insert(all.end(), env.begin(), env.end());
+  ProgramRun ran = runprogram(MD_GAME_BINARY, args, all);
   GameRun run;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream err(harness_readfile(errfile));
+  run.code = ran.code;
+  std::istringstream err(ran.err);
   for (std::string line; std::getline(err, line);) run.errlines.push_back(line);
   return run;
 }

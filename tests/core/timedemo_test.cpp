@@ -1,8 +1,6 @@
 // Frame statistics (--timedemo): the percentile and summary routines, the real game replaying
 // short scripts headless, the bare background frame, and the options that go with it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "core/options.h"
 #include "core/timedemo.h"
 #include "harness/harness.h"
+#include "harness/runprogram.h"
 
 namespace {
 
@@ -68,31 +67,9 @@ TEST(Timedemo, PresentTimeIsReportedOnlyForAWindow) {
 
 // Runs the game binary; its standard output, and the exit code in `code`.
 std::string rungame(const std::vector<std::string>& args, int& code) {
-  int out[2];
-  if (pipe(out) != 0) return std::string();
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    if (!freopen("/dev/null", "w", stderr)) _exit(126);
-    std::vector<char*> argv;
-    std::string bin = MD_GAME_BINARY;
-    argv.push_back(&bin[0]);
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return text;
+  ProgramRun run = runprogram(MD_GAME_BINARY, args);
+  code = run.code;
+  return run.out;
 }
 
 // The key=value pairs of the lines that start with "timedemo ".

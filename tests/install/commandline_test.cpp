@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/version.h"
-#include "runprogram.h"
+#include "harness/runprogram.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "core/version.h"
-#include "runprogram.h"
+#include "harness/runprogram.h"
 
 namespace fs = std::filesystem;
 

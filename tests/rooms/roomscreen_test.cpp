@@ -2,8 +2,6 @@
 // their pictures through the main loop (so the pixel tests run on the real pictures), won
 // through the level screen, and solved once more by the game binary from an input script.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +10,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/runprogram.h"
 #include "players/players.h"
 #include "rooms/roomimages.h"
 #include "rooms/rooms.h"
@@ -264,22 +263,9 @@ TEST(RoomScreen, TheStationsMessagesCoverNoObject) {
 
 // Runs the game binary headless with its log on standard error, which is returned.
 std::string rungame(const std::vector<std::string>& args) {
-  std::string errfile = harness_tempdir() + "/err.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen(errfile.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
-    std::vector<char*> argv;
-    std::string bin = MD_GAME_BINARY;
-    argv.push_back(&bin[0]);
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return harness_readfile(errfile);
+  ProgramRun run = runprogram(MD_GAME_BINARY, args);
+  EXPECT_EQ(run.code, 0);
+  return run.err;
 }
 
 TEST(RoomScripts, TheGameSolvesBothRoomsFromAnInputScript) {

@@ -1,4 +1,4 @@
-#include "runprogram.h"
+#include "harness/runprogram.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -31,7 +31,7 @@ struct TempFolders {
 }  // namespace
 
 std::string newtempfolder() {
-  std::string pattern = (fs::temp_directory_path() / "md-install-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "md-run-XXXXXX").string();
   if (!mkdtemp(&pattern[0])) throw std::runtime_error("cannot make a temporary folder");
   tempfolders.made.push_back(pattern);
   return pattern;

@@ -1,6 +1,7 @@
 // Runs a program as a player's shell would and keeps what it said: the exit code, standard
-// output and standard error. The tests of test_install run the game this way, the built one
-// and the installed ones, and dpkg-deb.
+// output and standard error. The tests that start the game binary itself (the command line,
+// a second instance, no display, no sound card, the timed demo, the rooms' input scripts, the
+// installed and packaged game) and dpkg-deb run this way.
 #pragma once
 
 #include <string>
