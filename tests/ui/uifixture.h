@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "platform/image.h"
 #include "platform/platform.h"
 #include "ui/ui.h"
@@ -73,12 +74,7 @@ inline void uiframes(int n, const std::function<void()>& screen = nullptr) {
 }
 
 // The last button with this label drawn in the last frame, or nullptr.
-inline const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  return found;
-}
+inline const ButtonReport* findbutton(const std::string& label) { return harness_button(label); }
 
 // Queues a click on the button with this label (it acts on the next frame).
 inline bool clickbutton(const std::string& label) {

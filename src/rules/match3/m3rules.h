@@ -32,15 +32,16 @@ int indexed(const M3Board& b, const M3Index& idx, int which, int x, int y);
 
 int cellindexat(const M3Board& b, int x, int y);
 
-// f(slot, cell) for every live cell in slot order; walked directly while the cells fill the
-// first slots, as they do on every board the game makes.
+// The slot of the n-th live cell (from 0): slot n + 1 while the cells fill the first slots, as
+// they do on every board the game makes.
+inline int livecellat(const M3Board& b, int n) { return b.cellsfirst ? n + 1 : b.livecell[n]; }
+// f(slot, cell) for every live cell in slot order.
 template <class Board, class F>
 inline void forlivecells(Board& b, F&& f) {
   const int n = b.livecells;
-  if (b.cellsfirst) {
-    for (int k = 1; k <= n; k++) f(k, b.cell[k]);
-  } else {
-    for (int i = 0; i < n; i++) f(int(b.livecell[i]), b.cell[b.livecell[i]]);
+  for (int i = 0; i < n; i++) {
+    const int k = livecellat(b, i);
+    f(k, b.cell[k]);
   }
 }
 
@@ -80,33 +81,24 @@ inline int columnentry(int x) {
   int c = gridcol(x);
   return c >= 0 ? c : M3_COLS + 2;
 }
-// Item `slot` starts to change frame by frame (it was made, lands, shakes or wobbles).
+// Slot k joins a list of slots that `on` marks, unless it is on it already.
+inline void enlist(unsigned char* on, short* list, int& count, int k) {
+  if (on[k]) return;
+  on[k] = 1;
+  list[count++] = short(k);
+}
+// Item `slot` starts to change frame by frame (it lands, shakes or wobbles).
 inline void m3wakeitem(M3Board& b, int slot) {
-  if (!validitem(slot) || b.stepping[slot]) return;
-  b.stepping[slot] = 1;
-  b.stepitem[b.stepitems++] = short(slot);
+  if (validitem(slot)) enlist(b.stepping, b.stepitem, b.stepitems, slot);
 }
 // Cell k starts to glow or fade its match mark.
 inline void m3wakecell(M3Board& b, int k) {
-  if (!validcell(k) || b.fading[k]) return;
-  b.fading[k] = 1;
-  b.fadecell[b.fadecells++] = short(k);
+  if (validcell(k)) enlist(b.fading, b.fadecell, b.fadecells, k);
 }
 // The column sets and the stepping list made again from the item table.
 void m3indexitems(M3Board& b);
-// f(slot) for every slot of the set up to maxitem, in slot order. The set is read as it was
-// when the walk began.
-template <class F>
-inline void forslots(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, F&& f) {
-  for (int w = 0; w < M3_ITEMWORDS; w++) {
-    for (uint64_t m = set[w]; m != 0; m &= m - 1) {
-      int i = w * 64 + __builtin_ctzll(m);
-      if (i > maxitem) return;
-      f(i);
-    }
-  }
-}
-// The first slot of the set up to maxitem (in slot order) for which pred holds, 0 none.
+// The first slot of the set up to maxitem (in slot order) for which pred holds, 0 none. The
+// set is read as it was when the walk began.
 template <class P>
 inline int firstslot(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, P&& pred) {
   for (int w = 0; w < M3_ITEMWORDS; w++) {
@@ -117,6 +109,14 @@ inline int firstslot(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, P&& pred)
     }
   }
   return 0;
+}
+// f(slot) for every slot of the set up to maxitem, in slot order.
+template <class F>
+inline void forslots(const uint64_t (&set)[M3_ITEMWORDS], int maxitem, F&& f) {
+  firstslot(set, maxitem, [&](int i) {
+    f(i);
+    return false;
+  });
 }
 void markchanged(M3Board& b);
 // The same for a change that concerns only the items of the column at x (an item made or

@@ -21,8 +21,6 @@ int neighbour(const M3Board& b, int k, int dx, int dy) {
 
 namespace {
 
-int livecellat(const M3Board& b, int n) { return b.cellsfirst ? n + 1 : b.livecell[n]; }
-
 // The lava and oil cells listed again when a ground changed.
 void listgrounds(M3Board& b) {
   if (b.groundlisted == b.groundversion) return;

@@ -72,16 +72,17 @@ void m3swapinput(M3Board& b, const M3Input& in) {
   const bool oncol = col >= 0 && col <= M3_COLS + 1 && col * M3_PITCH >= px - 35;
   for (int w = 0; w < M3_ITEMWORDS; w++)
     reach[w] = b.colitems[M3_COLS + 2][w] | (oncol ? b.colitems[col][w] : 0);
-  bool near = false, swapped = false;
-  forslots(reach, maxitem, [&](int i) {
+  bool near = false;
+  // The walk stops at the item a swap starts with.
+  const bool swapped = firstslot(reach, maxitem, [&](int i) {
     const M3Item& it = b.item[i];
     // |mousex - (x + xoff)| < 36 and |mousey - y| < 36, as one unsigned comparison each.
-    if (swapped || unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u)
-      return;
+    if (unsigned(mousex - (it.x + xoff) + 35) > 70u || unsigned(mousey - it.y + 35) > 70u)
+      return false;
     near = true;
-    if (!m3swappable(b, i)) return;  // the colours, bombs and drop items
+    if (!m3swappable(b, i)) return false;  // the colours, bombs and drop items
     if (validcell(it.cell)) b.cell[it.cell].glow = 9, m3wakecell(b, it.cell);
-    if (in.mousedown != 1) return;
+    if (in.mousedown != 1) return false;
     b.idletime = 0;
     if (it.type == ITEM_BOMB) {
       m3tapbomb(b, i);
@@ -94,9 +95,10 @@ void m3swapinput(M3Board& b, const M3Input& in) {
       if (in.mouseheld == 1) b.swapa = 0;
     } else {
       m3startswap(b, b.swapa, i);
-      swapped = true;
+      return true;
     }
-  });
+    return false;
+  }) != 0;
   if (swapped) return;
   if (!near) {
     b.nohoverversion = b.itemsversion;
