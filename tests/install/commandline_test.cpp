@@ -91,6 +91,9 @@ TEST(CommandLine, BadCommandLinesNameTheFaultShowTheUsageAndExitTwo) {
       {{"--level=x"}, "--level needs a whole number"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--help=me"}, "--help takes no value"},
+      {{"--language", "ES"}, "--language needs DE, EN or FR, not \"ES\""},
+      {{"--language="}, "--language needs DE, EN or FR"},
+      {{"--language", "de_DE"}, "--language needs DE, EN or FR"},
       {{"--timedemo", "a.txt", "--script", "b.txt"}, "--timedemo replays its own script"},
   };
   for (const Case& c : cases) {
