@@ -58,7 +58,6 @@ void savelanguagechoice(const std::string& code) {
 }
 
 void readlanguage() {
-  language = "DE";
   std::string bytes;
   if (!plat_readfile("data\\texts/language.txt", bytes)) plat_fatal("failed to open language.txt");
   size_t pos = 0;
