@@ -4,15 +4,20 @@
 #   cd build && cpack -G DEB                           (marrowdeck_<version>_<arch>.deb)
 #
 # Under the prefix (GNU layout):
-#   bin/marrowdeck
+#   bin/marrowdeck                               games/marrowdeck in the Debian package, where
+#                                                Debian keeps its games
 #   share/marrowdeck/data/                       the generated data (the game finds it from
-#                                                bin/ as ../share/marrowdeck/data)
+#                                                bin/ or games/ as ../share/marrowdeck/data)
 #   share/applications/<id>.desktop              the menu entry
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png    n = 16 32 48 64 128 256, and 512: the large
 #                                                picture, drawn by the same recipe
 #   share/metainfo/<id>.metainfo.xml             AppStream, for software centres
-#   share/man/man6/marrowdeck.6                  made by help2man from --help
+#   share/man/man6/marrowdeck.6.gz               made by help2man from --help
+#   share/doc/marrowdeck/copyright               machine-readable: the game's and the font's
+#   share/doc/marrowdeck/changelog.gz            the metainfo's release notes (debiandocs.cmake)
 #   share/doc/marrowdeck/font-licence.txt        the font's licence (also in data/texts/)
+#   share/lintian/overrides/marrowdeck           the Debian package only: what lintian is
+#                                                told to accept, each with its reason
 include(GNUInstallDirs)
 
 # The application's identity for desktops and software centres (reverse-DNS, as AppStream
@@ -22,18 +27,30 @@ set(MD_APP_ID "io.github.marrowdeck.Marrowdeck" CACHE STRING "desktop and AppStr
 set(MD_HOMEPAGE "https://marrowdeck.github.io" CACHE STRING "the game's web page")
 set(MD_SCREENSHOT_URL "${MD_HOMEPAGE}/screenshots" CACHE STRING
   "web folder holding the pictures of content/desktop/screenshots/")
-set(MD_PROJECT_LICENSE "LicenseRef-proprietary AND OFL-1.1" CACHE STRING
+set(MD_GAME_LICENSE "LicenseRef-proprietary" CACHE STRING
+  "SPDX licence of the game's own program and content")
+set(MD_PROJECT_LICENSE "${MD_GAME_LICENSE} AND OFL-1.1" CACHE STRING
   "SPDX licence expression: the game, and its font (SIL Open Font License)")
 set(MD_MAINTAINER "The Marrowdeck developers <marrowdeck@users.noreply.github.com>"
   CACHE STRING "the Debian package's maintainer")
+# The copyright holder is the maintainer's name; the year, the release's.
+string(REGEX REPLACE " *<.*$" "" MD_COPYRIGHT_HOLDER "${MD_MAINTAINER}")
+string(SUBSTRING "${MD_RELEASE_DATE}" 0 4 MD_COPYRIGHT_YEAR)
 
 set(MD_DESKTOP_SRC ${CMAKE_SOURCE_DIR}/content/desktop)
 set(MD_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
 set(MD_ICON_SIZES 16 32 48 64 128 256 512)
 
-# Where the program looks for its installed data; files.cpp gets the same path.
+# Where the program looks for its installed data; files.cpp gets the same path. The Debian
+# package's games/ lies beside bin/, so the same path leads there from either.
 file(RELATIVE_PATH MD_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATADIR}/marrowdeck/data)
+file(RELATIVE_PATH _fromgames ${CMAKE_INSTALL_PREFIX}/games
+  ${CMAKE_INSTALL_FULL_DATADIR}/marrowdeck/data)
+if(NOT _fromgames STREQUAL MD_INSTALLED_DATA)
+  message(FATAL_ERROR "the data would be ${MD_INSTALLED_DATA} from ${CMAKE_INSTALL_BINDIR} "
+    "but ${_fromgames} from the Debian package's games/: keep bin/ beside share/")
+endif()
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/files.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS "MD_INSTALLED_DATA=\"${MD_INSTALLED_DATA}\"")
 
@@ -43,20 +60,33 @@ configure_file(${MD_DESKTOP_SRC}/marrowdeck.metainfo.xml.in
   ${MD_DESKTOP_DIR}/${MD_APP_ID}.metainfo.xml @ONLY)
 configure_file(${MD_DESKTOP_SRC}/marrowdeck.h2m.in ${MD_DESKTOP_DIR}/marrowdeck.h2m @ONLY)
 
+# The copyright file and the changelog (debiandocs.cmake); Debian wants documents gzipped,
+# without a name or time stamp inside (gzip -n), at the best compression.
+include(${CMAKE_CURRENT_LIST_DIR}/debiandocs.cmake)
+md_debianchangelog(${MD_DESKTOP_DIR}/${MD_APP_ID}.metainfo.xml ${MD_DESKTOP_DIR}/changelog)
+md_debiancopyright(${MD_DESKTOP_SRC}/copyright.in ${MD_FONT_LICENCE} ${MD_DESKTOP_DIR}/copyright)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MD_FONT_LICENCE})
+find_program(MD_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${MD_DESKTOP_DIR}/changelog.gz
+  COMMAND ${MD_GZIP} -9nkf ${MD_DESKTOP_DIR}/changelog
+  DEPENDS ${MD_DESKTOP_DIR}/changelog VERBATIM)
+add_custom_target(debiandocs ALL DEPENDS ${MD_DESKTOP_DIR}/changelog.gz)
+
 # The manual page: help2man reads the program's --help (the option table of
 # src/core/options.cpp) and --version, and adds the sections of marrowdeck.h2m.
 find_program(MD_HELP2MAN help2man)
 set(MD_MANPAGE ${MD_DESKTOP_DIR}/marrowdeck.6)
 if(MD_HELP2MAN)
-  add_custom_command(OUTPUT ${MD_MANPAGE}
+  add_custom_command(OUTPUT ${MD_MANPAGE} ${MD_MANPAGE}.gz
     COMMAND ${MD_HELP2MAN} --no-info --section=6 --manual=Games
             --include=${MD_DESKTOP_DIR}/marrowdeck.h2m
             --output=${MD_MANPAGE} $<TARGET_FILE:marrowdeck>
+    COMMAND ${MD_GZIP} -9nkf ${MD_MANPAGE}
     DEPENDS marrowdeck ${MD_DESKTOP_DIR}/marrowdeck.h2m
     COMMENT "writing the manual page"
     VERBATIM)
-  add_custom_target(manpage ALL DEPENDS ${MD_MANPAGE})
-  install(FILES ${MD_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  add_custom_target(manpage ALL DEPENDS ${MD_MANPAGE} ${MD_MANPAGE}.gz)
+  install(FILES ${MD_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 else()
   message(WARNING "help2man is missing (scripts/setup installs it): no manual page")
 endif()
@@ -85,6 +115,26 @@ foreach(n ${MD_ICON_SIZES})
 endforeach()
 install(FILES ${MD_DATA_DIR}/texts/mse-licence.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
   RENAME font-licence.txt)
+install(FILES ${MD_DESKTOP_DIR}/copyright ${MD_DESKTOP_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The Debian package's own layout, when cpack installs (MD_DEBIAN_PACKAGE, below): the
+# program moves to games/ and lintian's overrides come along.
+install(CODE "set(md_bindir \"${CMAKE_INSTALL_BINDIR}\")
+set(md_overrides \"${MD_DESKTOP_SRC}/marrowdeck.lintian-overrides\")")
+install(CODE [[
+  if(MD_DEBIAN_PACKAGE)
+    set(usr "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+    file(MAKE_DIRECTORY "${usr}/games")
+    file(RENAME "${usr}/${md_bindir}/marrowdeck" "${usr}/games/marrowdeck")
+    file(GLOB left "${usr}/${md_bindir}/*")
+    if(NOT left)
+      file(REMOVE_RECURSE "${usr}/${md_bindir}")
+    endif()
+    # file(INSTALL) puts DESTDIR in front by itself.
+    file(INSTALL "${md_overrides}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/lintian/overrides"
+      RENAME marrowdeck)
+  endif()
+]])
 
 # --- the Debian package: cpack -G DEB in the build folder ---
 set(CPACK_GENERATOR DEB)
@@ -92,12 +142,15 @@ set(CPACK_PACKAGE_NAME marrowdeck)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${MD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solitaire adventure across a map of one hundred levels")
+# Lines of at most 79 characters: the package's control file puts a space before each.
 set(CPACK_PACKAGE_DESCRIPTION
-  "After a helicopter crash you lead your survivor along an illustrated adventure map of one
-hundred levels to a ship. Most levels are solitaire: play free cards one rank above or below
-the open card. Match-three levels, two point-and-click rooms, a short text adventure, a shop
-and stickers come with it, in English, German and French.")
+  "After a helicopter crash you lead your survivor along an illustrated adventure
+map of one hundred levels to a ship. Most levels are solitaire: play free cards
+one rank above or below the open card. Match-three levels, two point-and-click
+rooms, a short text adventure, a shop and stickers come with it, in English,
+German and French.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_CUSTOM_INSTALL_VARIABLES MD_DEBIAN_PACKAGE=1)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/version.h"
+#include "text/text.h"
 
 LaunchOptions launch;
 
@@ -43,6 +44,9 @@ const Option options[] = {
      "folder for settings and profiles (default: \"Marrowdeck " MD_VERSION_TAG
      "\" in $XDG_DATA_HOME, usually ~/.local/share)",
      [](const char* t, long long) { launch.platform.userdir = t; }},
+    {"--language", "DE|EN|FR", 0,
+     "play in German, English or French this time, whatever the options or the desktop say",
+     [](const char* t, long long) { launch.language = languagecode(t); }},
     {"--level", "N", INT_MAX, "developer shortcut: start map point N for the active profile",
      [](const char*, long long n) { launch.level = int(n); }},
     {"--log", nullptr, 0, "write the game's log lines to standard error",
@@ -112,6 +116,10 @@ bool parseoptions(int argc, char** argv, std::string& error) {
     if (o->maxnumber > 0 && !wholenumber(text, o->maxnumber, n)) {
       error = name + " needs a whole number from 0 to " + std::to_string(o->maxnumber) +
               ", not \"" + text + "\"";
+      return false;
+    }
+    if (name == "--language" && languagecode(text).empty()) {
+      error = "--language needs DE, EN or FR, not \"" + std::string(text) + "\"";
       return false;
     }
     o->set(text, n);

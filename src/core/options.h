@@ -15,6 +15,7 @@ struct LaunchOptions {
   bool seeded = false;
   unsigned seed = 0;
   int level = 0;           // start this map point for the active profile
+  std::string language;    // "DE", "EN" or "FR" for this run; "" the usual choice
   bool timedemo = false;   // replay platform.scriptfile as fast as possible, print statistics
   bool timedemobare = false;  // measured frames draw only the background picture
   bool help = false;       // --help: print the usage and stop

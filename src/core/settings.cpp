@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "platform/platform.h"
 #include "players/players.h"
+#include "text/text.h"
 
 std::string userpath;
 int firstrun = 0, fps = 0;
@@ -39,7 +40,7 @@ static void removestalesaves() {
     if (t == std::string::npos || t + 4 >= name.size()) continue;
     if (name.find_first_not_of("0123456789", t + 4) != std::string::npos) continue;
     std::string base = name.substr(0, t);
-    bool ours = base == "settings.txt" ||
+    bool ours = base == "settings.txt" || base == languagechoicefile ||
                 (base.size() > 11 && base.compare(0, 7, "players") == 0 &&
                  base.compare(base.size() - 4, 4, ".ppp") == 0);
     if (ours) plat_removefile(userpath + name);

@@ -211,6 +211,9 @@ bool plat_removefile(const std::string& path);
 // path of our own choosing when it contains "/").
 bool plat_singleinstance(const std::string& name);
 std::string plat_userdatafolder();  // per-user data folder with a trailing "/", "" if none
+// The locale the desktop asks for messages in ("de_DE.UTF-8"): the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty, in that order as POSIX has it; "" if none.
+std::string plat_desktoplocale();
 bool plat_openurl(const std::string& url);  // http and https only, never through a shell
 void plat_log(const std::string& line);     // kept in memory; on stderr with --log
 const std::vector<std::string>& plat_loglines();

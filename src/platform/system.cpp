@@ -1,4 +1,5 @@
-// System services: the single-instance lock, the per-user folder and the web browser.
+// System services: the single-instance lock, the per-user folder, the desktop's locale and the
+// web browser.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -29,6 +30,14 @@ std::string plat_userdatafolder() {
   if (xdg && *xdg == '/') return std::string(xdg) + "/";
   const char* home = getenv("HOME");
   if (home && *home == '/') return std::string(home) + "/.local/share/";
+  return std::string();
+}
+
+std::string plat_desktoplocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = getenv(name);
+    if (value && *value) return value;
+  }
   return std::string();
 }
 

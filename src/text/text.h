@@ -27,12 +27,33 @@ extern int adventuresections[TEXT_SECTIONS];
 extern int pricesections[TEXT_SECTIONS];
 
 void resettext();  // start-up: empty tables, no floating texts
+// Sets `language` at start: --language, else the player's own choice, else the desktop's
+// language, else data/texts/language.txt (whose first line is printed as always).
 void readlanguage();
 void setlanguage(const std::string& code);
 void loadmenutexts();
 void loadgametexts();
 void loadadventuretexts();
 void loadprices();
+
+// --- the choice of language ---
+// The three languages in the order the options popup offers them; their own names are menu
+// texts LANGUAGE_NAMES_SECTION / LANGUAGE_NAMES_LINE + i, the same in every language.
+enum { LANGUAGES = 3, LANGUAGE_NAMES_SECTION = 7, LANGUAGE_NAMES_LINE = 14 };
+extern const char* const languagecodes[LANGUAGES];  // "EN", "DE", "FR"
+// The player's choice, kept in the user folder beside the settings: one line, the code.
+const char* const languagechoicefile = "language.txt";
+// "de", "De" or "DE" give "DE"; anything but the three codes gives "".
+std::string languagecode(const std::string& text);
+// The language of a locale name ("de_AT.UTF-8" gives "DE", "pt_BR" "EN"); "" for the C and
+// POSIX locales and for none, which say nothing about the player.
+std::string localelanguage(const std::string& locale);
+// The first of the command line's code, the player's own choice and the locale's language
+// that is not empty; else the shipped language of data/texts/language.txt.
+std::string chooselanguage(const std::string& commandline, const std::string& ownchoice,
+                           const std::string& locale, const std::string& shipped);
+std::string loadlanguagechoice();  // "" when none is kept; a damaged file is logged, ignored
+void savelanguagechoice(const std::string& code);  // atomically: whole or not at all
 
 // Text s/n: line n after the marker line of section s. An address outside the table gives
 // the empty string.

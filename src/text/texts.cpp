@@ -1,4 +1,4 @@
-// The language choice and the four sectioned text tables.
+// The four sectioned text tables and the reloading of a language.
 #include <cstdio>
 #include <iostream>
 
@@ -51,16 +51,6 @@ void loadadventuretexts() {
 void loadprices() {
   loadtextfile("data\\texts/prices.txt", "prices.txt", PRICETEXT_LINES, pricetexts,
                pricesections, 0, 3);
-}
-
-void readlanguage() {
-  language = "DE";
-  std::string bytes;
-  if (!plat_readfile("data\\texts/language.txt", bytes)) plat_fatal("failed to open language.txt");
-  size_t pos = 0;
-  std::string line = readtextline(bytes, pos);  // only the first line is read
-  language = line.size() > 9 ? line.substr(9, 2) : std::string();
-  std::cout << line << " " << language << std::endl;
 }
 
 void setlanguage(const std::string& code) {

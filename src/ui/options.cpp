@@ -1,4 +1,5 @@
-// The options popup: music and sound sliders, three check boxes and the information page.
+// The options popup: music and sound sliders, three check boxes, the list of languages and
+// the information page.
 #include <algorithm>
 
 #include "core/core.h"
@@ -71,6 +72,45 @@ void checkbox(float bx, float by, int textline, bool on, void (*act)()) {
     act();
   }
 }
+// The language list: each language by its own name, so that players find theirs whatever
+// the game speaks now; the one in use stands on a dark plate. A click switches the texts at
+// once and keeps the choice for this user. (x, y): the centre of the middle name.
+void languagelist(float x, float y) {
+  const float spacing = 48, margin = 22;
+  float hw = 0;  // one plate width for all: the widest name's
+  for (int i = 0; i < LANGUAGES; i++)
+    hw = std::max(hw, textwidthfont(menutext(LANGUAGE_NAMES_SECTION, LANGUAGE_NAMES_LINE + i), 2) /
+                          2.0f + margin);
+  int r, g, b;
+  plat_getcolor(r, g, b);
+  float a = plat_getalpha();
+  for (int i = 0; i < LANGUAGES; i++) {
+    float cy = y + (i - 1) * spacing;
+    std::string name = menutext(LANGUAGE_NAMES_SECTION, LANGUAGE_NAMES_LINE + i);
+    bool chosen = language == languagecodes[i];
+    bool hovered = musicdrag == 0 && sounddrag == 0 && mousex > x - hw && mousex < x + hw &&
+                   mousey > cy - spacing / 2 && mousey < cy + spacing / 2;
+    if (chosen)
+      drawimgrotscaled(optionstrackimage, x, cy, 0, 2 * hw / plat_imagewidth(optionstrackimage),
+                       1, 0);
+    int c = chosen || hovered ? r : int(r * 0.7f);
+    plat_setcolor(c, c, c);
+    drawtext(name, x, cy - 13, 3, 2);
+    if (hovered) {
+      plat_setblend(BLEND_ADD);
+      plat_setalpha(a * 0.5f);
+      drawtext(name, x, cy - 13, 3, 2);
+      plat_setalpha(a);
+      plat_setblend(BLEND_ALPHA);
+    }
+    plat_setcolor(r, g, b);
+    if (hovered && mousehit1 == 1) {
+      mousehit1 = 0;
+      if (!chosen) setlanguage(languagecodes[i]);
+      savelanguagechoice(languagecodes[i]);
+    }
+  }
+}
 }  // namespace
 
 void popupoptions() {
@@ -85,6 +125,7 @@ void popupoptions() {
   checkbox(x - 200, y + 100, 6, fullscreen == 1, togglefullscreen);
   checkbox(x + 80, y + 100, 9, customcursor == 1, togglepointer);
   checkbox(x - 200, y + 220, 13, coinbounce == 1, togglecoinbounce);
+  languagelist(x + 275, y + 215);
 
   if (button(x, y + 330, 3, 2, menutext(7, 12)) == 3) popupid = POPUP_INFO;
   if (button(x + 386, y - 290, 18, 2, "") == 3 || (key_escape == 1 && popupdir == 1)) {

@@ -38,7 +38,13 @@ std::string harness_tempdir() {
 std::string harness_datadir() { return MD_BUILD_DATA_DIR; }
 std::string harness_userdir() { return userdir; }
 
-void harness_boot(const HarnessOptions& opt) {
+void harness_boot(const HarnessOptions& opt,
+                  const std::vector<std::pair<std::string, std::string>>& env) {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+  for (const auto& e : env) {
+    if (e.second.empty()) unsetenv(e.first.c_str());
+    else setenv(e.first.c_str(), e.second.c_str(), 1);
+  }
   userdir = opt.userdir.empty() ? harness_tempdir() + "/user" : opt.userdir;
   std::vector<std::string> args = {"marrowdeck", "--headless", "--data", harness_datadir(),
                                    "--user", userdir, "--seed", "1"};

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -22,7 +23,11 @@ struct HarnessOptions {
   bool startloop = true;      // false: only create the platform (tests of single routines)
 };
 
-void harness_boot(const HarnessOptions& opt = HarnessOptions());
+// `env`: environment variables set before the start (an empty value removes one). The
+// desktop's locale (LC_ALL, LC_MESSAGES, LANG) is always removed first, so that the language
+// of the machine running the tests never chooses the game's: a test that wants one sets it.
+void harness_boot(const HarnessOptions& opt = HarnessOptions(),
+                  const std::vector<std::pair<std::string, std::string>>& env = {});
 void harness_frames(int n);                 // n passes of the main loop
 void harness_until(bool (*cond)(), int maxframes);  // step until cond() or the limit
 void harness_script(const std::string& eventline);  // queue "<event> <args>" for the next frame

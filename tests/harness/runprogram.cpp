@@ -57,6 +57,9 @@ ProgramRun runprogram(const std::string& program, const std::vector<std::string>
   std::string outfile = folder + "/out", errfile = folder + "/err";
   pid_t pid = fork();
   if (pid == 0) {
+    // The desktop's locale of the machine running the tests must not choose the game's
+    // language: a test that wants one names it in `env`.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
     for (const auto& e : env) {
       if (e.second.empty()) unsetenv(e.first.c_str());
       else setenv(e.first.c_str(), e.second.c_str(), 1);

@@ -15,7 +15,8 @@ struct ProgramRun {
 };
 
 // Runs `program` with `args`, with the environment of the test changed by `env` (an empty
-// value removes the variable). Standard input is /dev/null. A program still running after
+// value removes the variable; the locale variables LC_ALL, LC_MESSAGES and LANG are removed
+// first). Standard input is /dev/null. A program still running after
 // `seconds` is killed (code -1, and a line saying so in `err`).
 ProgramRun runprogram(const std::string& program, const std::vector<std::string>& args,
                       const std::vector<std::pair<std::string, std::string>>& env = {},

@@ -91,6 +91,9 @@ TEST(CommandLine, BadCommandLinesNameTheFaultShowTheUsageAndExitTwo) {
       {{"--level=x"}, "--level needs a whole number"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--help=me"}, "--help takes no value"},
+      {{"--language", "ES"}, "--language needs DE, EN or FR, not \"ES\""},
+      {{"--language="}, "--language needs DE, EN or FR"},
+      {{"--language", "de_DE"}, "--language needs DE, EN or FR"},
       {{"--timedemo", "a.txt", "--script", "b.txt"}, "--timedemo replays its own script"},
   };
   for (const Case& c : cases) {
@@ -129,6 +132,10 @@ TEST(CommandLine, TheVersionIsOneStringEverywhere) {
   EXPECT_EQ(tag, MD_VERSION_TAG);
   std::string metainfo = readwholefile(MD_DESKTOP_DIR "/" MD_APP_ID ".metainfo.xml");
   EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos);
+  // The Debian changelog's newest entry, made from the metainfo's releases.
+  std::string changelog = readwholefile(MD_DESKTOP_DIR "/changelog");
+  EXPECT_EQ(changelog.substr(0, changelog.find('\n')),
+            "marrowdeck (" + version + ") unstable; urgency=medium");
   std::string manpage = readwholefile(MD_DESKTOP_DIR "/marrowdeck.6");
   EXPECT_TRUE(std::regex_search(manpage, std::regex("\\.TH MARROWDECK \"6\" .*\"Marrowdeck " +
                                                     std::regex_replace(version,

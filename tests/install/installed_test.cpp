@@ -1,8 +1,10 @@
 // The game as installed: cmake --install into a DESTDIR, and the Debian package unpacked
 // with dpkg-deb -x (both prepared by the fixtures of prepare.cmake, prefix /usr). Each tree
-// holds the program, its data, the menu entry, the icons, the metadata and the manual page,
-// and its program runs headless on its own installed data, found from bin/ as
+// holds the program (in bin/, or in games/ as Debian keeps games), its data, the menu entry,
+// the icons, the metadata, the manual page, the copyright file and the changelog, and its
+// program runs headless on its own installed data, found from bin/ or games/ as
 // ../share/marrowdeck/data. Without any data folder the game names the places it looked.
+// lintian accepts the package.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -21,10 +23,21 @@ namespace {
 
 struct Tree {
   const char* name;
-  std::string root;  // the prefix /usr lies below it
+  std::string root;        // the prefix /usr lies below it
+  const char* programdir;  // below /usr
 };
-const Tree trees[] = {{"cmake --install with DESTDIR", MD_DESTDIR_ROOT},
-                      {"the Debian package", MD_PACKAGE_ROOT}};
+const Tree trees[] = {{"cmake --install with DESTDIR", MD_DESTDIR_ROOT, "bin"},
+                      {"the Debian package", MD_PACKAGE_ROOT, "games"}};
+
+std::string programof(const Tree& t) {
+  return t.root + "/usr/" + t.programdir + "/marrowdeck";
+}
+
+// The text of a gzipped file, "" when it is not one.
+std::string gunzipped(const std::string& path) {
+  ProgramRun run = runprogram("/bin/gzip", {"-dc", path});
+  return run.code == 0 ? run.out : std::string();
+}
 const int iconsizes[] = {16, 32, 48, 64, 128, 256, 512};
 
 // Width and height of a PNG file, {0, 0} when it is not one.
@@ -74,7 +87,7 @@ std::string lonelyprogram() {
   std::string top = newtempfolder();
   fs::create_directories(top + "/bin");
   std::string program = top + "/bin/marrowdeck";
-  fs::copy_file(std::string(MD_PACKAGE_ROOT) + "/usr/bin/marrowdeck", program);
+  fs::copy_file(programof(trees[1]), program);
   fs::permissions(program, fs::perms::owner_all);
   return program;
 }
@@ -85,21 +98,30 @@ TEST(Installed, EveryFileInItsPlace) {
   for (const Tree& t : trees) {
     SCOPED_TRACE(t.name);
     std::string usr = t.root + "/usr";
-    EXPECT_EQ(access((usr + "/bin/marrowdeck").c_str(), X_OK), 0);
+    EXPECT_EQ(access(programof(t).c_str(), X_OK), 0);
     for (std::string f : {"share/applications/" MD_APP_ID ".desktop",
                           "share/metainfo/" MD_APP_ID ".metainfo.xml",
-                          "share/man/man6/marrowdeck.6", "share/doc/marrowdeck/font-licence.txt",
-                          "share/marrowdeck/data/texts/mse.otf"})
+                          "share/doc/marrowdeck/font-licence.txt",
+                          "share/doc/marrowdeck/copyright", "share/marrowdeck/data/texts/mse.otf"})
       EXPECT_TRUE(fs::is_regular_file(usr + "/" + f)) << f;
+    // Documents gzipped, as Debian has them, and whole.
+    EXPECT_EQ(gunzipped(usr + "/share/man/man6/marrowdeck.6.gz"),
+              readwholefile(MD_DESKTOP_DIR "/marrowdeck.6"));
+    EXPECT_EQ(gunzipped(usr + "/share/doc/marrowdeck/changelog.gz"),
+              readwholefile(MD_DESKTOP_DIR "/changelog"));
     for (int n : iconsizes) {
       std::string icon = usr + "/share/icons/hicolor/" + std::to_string(n) + "x" +
                          std::to_string(n) + "/apps/" MD_APP_ID ".png";
       EXPECT_EQ(pngsize(icon), std::make_pair(n, n)) << icon;
     }
-    // The program alone in bin/: the build's tools stay out of the package.
+    // The program alone in its folder: the build's tools stay out of the package, and the
+    // package has no bin/ beside games/.
     std::set<std::string> bin;
-    for (const auto& e : fs::directory_iterator(usr + "/bin")) bin.insert(e.path().filename());
+    for (const auto& e : fs::directory_iterator(usr + "/" + t.programdir))
+      bin.insert(e.path().filename());
     EXPECT_EQ(bin, std::set<std::string>{"marrowdeck"});
+    EXPECT_EQ(pathexists(usr + "/bin"), t.programdir == std::string("bin"));
+    EXPECT_EQ(pathexists(usr + "/games"), t.programdir == std::string("games"));
     // The licence of the font sits beside the font too.
     EXPECT_EQ(readwholefile(usr + "/share/doc/marrowdeck/font-licence.txt"),
               readwholefile(usr + "/share/marrowdeck/data/texts/mse-licence.txt"));
@@ -127,8 +149,8 @@ TEST(Installed, RunsHeadlessOnItsInstalledDataLikeTheBuiltGame) {
   for (const Tree& t : trees) {
     SCOPED_TRACE(t.name);
     // Nothing named data beside the installed program: only ../share/marrowdeck/data is there.
-    ASSERT_FALSE(pathexists(t.root + "/usr/bin/data"));
-    std::vector<std::string> installed = shortrun(t.root + "/usr/bin/marrowdeck", {}, code);
+    ASSERT_FALSE(pathexists(t.root + "/usr/" + t.programdir + "/data"));
+    std::vector<std::string> installed = shortrun(programof(t), {}, code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(installed, built);
   }
@@ -239,4 +261,58 @@ TEST(Installed, PackageDependsOnTheLibrariesTheProgramLinks) {
   // The content tools' libraries are build tools only.
   for (const char* lib : {"libcairo", "libvorbisenc", "-dev"})
     EXPECT_EQ(depends.find(lib), std::string::npos) << lib << " in: " << depends;
+}
+
+TEST(Installed, LintianAcceptsThePackage) {
+  ASSERT_NE(std::string(MD_LINTIAN), "") << "lintian is missing: scripts/setup installs it";
+  std::string deb;
+  for (const auto& e : fs::directory_iterator(MD_PACKAGE_DIR))
+    if (e.path().extension() == ".deb") deb = e.path();
+  ASSERT_NE(deb, "");
+  // Errors and warnings fail; the information tags are shown for the curious.
+  ProgramRun run = runprogram(MD_LINTIAN, {"--allow-root", "--fail-on", "error,warning", deb},
+                              {}, 280);
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);)
+    EXPECT_TRUE(line.compare(0, 3, "E: ") != 0 && line.compare(0, 3, "W: ") != 0) << line;
+}
+
+TEST(Installed, EveryLintianOverrideSaysWhy) {
+  // Lines starting with "#" are the reason of the override that follows them.
+  std::istringstream overrides(
+      readwholefile(std::string(MD_PACKAGE_ROOT) + "/usr/share/lintian/overrides/marrowdeck"));
+  int count = 0;
+  bool reason = false;
+  for (std::string line; std::getline(overrides, line);) {
+    if (line.empty()) {
+      reason = false;
+    } else if (line[0] == '#') {
+      reason = true;
+    } else {
+      EXPECT_TRUE(reason) << "an override without its reason: " << line;
+      count++;
+    }
+  }
+  EXPECT_GE(count, 1) << "the package has no overrides file";
+  EXPECT_FALSE(pathexists(std::string(MD_DESTDIR_ROOT) + "/usr/share/lintian"))
+      << "cmake --install has no use for them";
+}
+
+TEST(Installed, CopyrightFileIsMachineReadableAndNamesTheGameAndTheFont) {
+  std::string copyright =
+      readwholefile(std::string(MD_PACKAGE_ROOT) + "/usr/share/doc/marrowdeck/copyright");
+  const std::string format =
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n";
+  EXPECT_EQ(copyright.compare(0, format.size(), format), 0) << copyright.substr(0, 200);
+  // The game's own licence as the metainfo states it, and the font's with its holders and
+  // the whole licence text.
+  EXPECT_NE(copyright.find("\nFiles: *\nCopyright: "), std::string::npos);
+  EXPECT_NE(copyright.find("\nLicense: " MD_GAME_LICENSE "\n"), std::string::npos);
+  EXPECT_NE(copyright.find("\nFiles: */texts/mse.otf\nCopyright: "), std::string::npos);
+  EXPECT_NE(copyright.find("Craig Rozynski"), std::string::npos);
+  size_t font = copyright.find("\nLicense: OFL-1.1\n");
+  EXPECT_NE(font, std::string::npos) << copyright;
+  EXPECT_NE(copyright.find(" SIL OPEN FONT LICENSE Version 1.1", font), std::string::npos);
+  EXPECT_NE(copyright.find(" THE FONT SOFTWARE IS PROVIDED \"AS IS\""), std::string::npos);
 }
