@@ -50,7 +50,7 @@ void makepath() {
   firstrun = 0;
   const std::string& override = launch.platform.userdir;
   std::string base = plat_userdatafolder();
-  userpath = override.empty() ? base + "Marrowdeck" + " " + MD_VERSION_TAG + "/" : override + "/";
+  userpath = override.empty() ? base + MD_USERFOLDER + "/" : override + "/";
   if (plat_fileexists(userpath) == 0) {
     if (!plat_createdir(userpath))
       writelog("i", "cannot create " + userpath + ", playing without saving");
