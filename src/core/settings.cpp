@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "core/options.h"
 #include "core/version.h"
+#include "players/levelrecord.h"
 #include "platform/platform.h"
 #include "players/players.h"
 
@@ -105,7 +106,6 @@ void countleveltime(int levelended) {
   int ticks = plat_timerticks(leveltimer);
   if (ticks > lastlevelticks) {
     lastlevelticks = ticks;
-    if (levelended == 0 && currentplayer >= 0 && currentplayer <= 16)
-      player_leveltime[currentplayer]++;
+    if (levelended == 0) countplaytime(currentplayer);
   }
 }

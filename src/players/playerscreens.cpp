@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "platform/platform.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "audio/audio.h"
 #include "text/text.h"
@@ -16,6 +17,7 @@ int previousplayer = -1, entryfromplay = 0, nameduplicate = 0;
 
 void resetplayers() {
   clearplayertables();
+  resetbookings();
   for (int& s : playerorder) s = 0;
   previousplayer = -1;
   entryfromplay = nameduplicate = 0;
@@ -35,8 +37,7 @@ int freeslot() {
 
 // Prepares slot s for the name entry as a fresh profile.
 void preparenewslot(int s) {
-  resetplayer(s);
-  player_id[s] = rnd(0, 100000);
+  makeprofile(s, rnd(0, 100000), "");
   resetnameentry();
 }
 
