@@ -9,6 +9,7 @@
 #include "m3fixture.h"
 #include "match3/m3player.h"
 #include "match3/m3screen.h"
+#include "platform/headless/headless.h"
 #include "players/players.h"
 #include "solitaire/levelfixture.h"
 #include "solitaire/solitaire.h"
@@ -241,4 +242,35 @@ TEST(M3Screen, DeveloperKeyF3WinsSolitaireAndMatchThreeLevelsWithThreeStars) {
     EXPECT_EQ(wonstars, 3);
     EXPECT_EQ(player_stars[p][level], 3);
   }
+}
+
+// On a 1440-pixel screen a zombie in the board's last column stands at the screen's edge: the
+// item sent to it pays its hit in the frame it is sent, wherever its coins are shown, and the
+// level's result books it.
+TEST(M3Screen, AnOrderHitPaysWhenItIsSentEvenAtTheScreensEdge) {
+  HarnessOptions o;
+  o.args = {"--data", fixturedata(fixturelevelfile([] {
+              m3fixturelevel(7, {"ooooo", "ooooo", "ooooo", "", "...................Z"}, 1, 60,
+                             40, 20);
+            })),
+            "--level", "7"};
+  o.startloop = false;
+  harness_boot(o);
+  headless_setdesktop(1440, 1080);
+  startgame();
+  harness_until([] { return inlevel() && levelframes >= 99; }, 3000);
+  ASSERT_EQ(screenwidth, 1440);
+  settledboard();
+  M3Board& b = match3board;
+  ASSERT_GT(b.order[1].size, 0);
+  ASSERT_GE(b.order[1].x + b.boardxoff, screenwidth) << "the zombie stands at the edge";
+  b.order[1].item[1] = 1;
+  int p = currentplayer, coins = player_coins[p];
+  m3paint(b, {"23423", "34534", "11145"});
+  harness_until([] { return match3board.order[1].done[1] == 1 || leveldone > 0; }, 200);
+  EXPECT_EQ(b.coins, coinspermatch * b.stats.items + coinsperhit) << "paid as it is sent";
+  harness_until([] { return leveldone > 0; }, 300);
+  ASSERT_EQ(gameresult, 1);
+  EXPECT_EQ(levelcoins, coinspermatch * b.stats.items + coinsperhit);
+  EXPECT_EQ(player_coins[p], coins + levelcoins + wonstars * starcoins(player_coinplan[p]));
 }
