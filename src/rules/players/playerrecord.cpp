@@ -55,6 +55,17 @@ void makeprofile(int p, int id, const std::string& name) {
   player_name[p] = name;
 }
 
+void renameplayer(int p, const std::string& name) {
+  if (anyslot(p)) player_name[p] = name;
+}
+
+void sumstars(int p) {
+  if (!anyslot(p)) return;
+  int sum = 0;
+  for (int l = 1; l <= 200; l++) sum += player_stars[p][l];
+  player_starsum[p] = sum;
+}
+
 void choosecoinplan(int p, int plan) {
   if (anyslot(p)) player_coinplan[p] = plan;
 }
