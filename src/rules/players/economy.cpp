@@ -1,5 +1,8 @@
 #include "players/economy.h"
 
+#include "core/configfiles.h"
+#include "text/textfile.h"
+
 int shopprice[6];
 int coinsperstar2 = 0, coinsperstar = 0, coinsextracard = 0, coinspile = 0, coinspercard = 0;
 int coinsgold50 = 0, coinsgold100 = 0, coinsspecial = 0, coinsperhit = 0, coinspermatch = 0;
@@ -21,6 +24,17 @@ void setprice(int line, int value) {
       nullptr,        &coinsperstar2, &coinsperstar, &coinsextracard, &coinspile, &coinspercard,
       &coinsgold50,   &coinsgold100, &coinsspecial, &coinsperhit, &coinspermatch};
   if (line >= 1 && line <= PRICE_LINES && paid[line]) *paid[line] = value;
+}
+
+void readpricetable(const std::string& bytes) {
+  enum { LINES = 300, SECTIONS = 101 };
+  static std::string table[LINES + 1];
+  int sections[SECTIONS] = {};
+  parsetextfile(bytes, LINES, table, sections, 0, 3);
+  for (int line = 1; line <= PRICE_LINES; line++) {
+    long i = long(sections[1]) + line;
+    setprice(line, i >= 1 && i <= LINES ? settingvalue(table[i]) : 0);
+  }
 }
 
 int starcoins(int coinplan) { return coinplan == 1 ? coinsperstar2 : coinsperstar; }

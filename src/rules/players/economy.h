@@ -4,6 +4,8 @@
 // table counts the same coins as the game.
 #pragma once
 
+#include <string>
+
 enum {
   PRICE_LINES = 22,  // lines of the price table's first section that hold numbers
   PRICE_WILDCARD = 1, PRICE_EXTRAFIRST = 2, PRICE_EXTRALAST = 5
@@ -24,6 +26,9 @@ void resetprices();
 // Line 1..22 of the price table's first section, as a number: 1..5 the shop's prices, 13..22
 // what the levels pay. Other lines hold no number the game uses.
 void setprice(int line, int value);
+// The price table's file ("texts/prices.txt" of the data folder, its bytes) read as the game
+// reads it: the prices of its first section set. For the tools, which have no text tables.
+void readpricetable(const std::string& bytes);
 
 // What one star of a won level pays on the player's coin plan (1: the second price).
 int starcoins(int coinplan);
