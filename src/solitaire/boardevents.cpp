@@ -1,7 +1,7 @@
 // What the board's events become on the screen: sounds, coins, signs and effects. The board
 // decides and pays into the level's coins; this file shows what it decided, where it
-// happened. The two things the board cannot book itself, a sticker found and the level's
-// result, are booked for the player here, in the frame the board decided them.
+// happened. A sticker found, which the board cannot book itself, is booked for the player
+// here, in the frame the board found it.
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/settings.h"
@@ -125,7 +125,6 @@ void otherevent(const BoardEvent& e) {
     case EV_STREAKSHOWN: combobarghost(e.a); break;
     case EV_PILECLEARED: pilecleared(e.a, e.coins); break;
     case EV_GAMEEND: endtimer = 0; break;
-    case EV_RESULT: bookresult(LEVEL_SOLITAIRE, e.a == RESULT_WON, e.b); break;
     case EV_WILDCARDOWNED: {
       float x, y;
       wildcardfanplace(e.a, x, y);

@@ -81,9 +81,11 @@ void playround() {
 
 void endround() {
   Board& b = solitaireboard;
-  if (endtimer == 0)
+  if (endtimer == 0) {
     decideresult(b, level_star3cards[curlevel], level_star2cards[curlevel],
                  level_star1cards[curlevel]);
+    bookresult(LEVEL_SOLITAIRE, b.gameresult == RESULT_WON, b.wonstars);  // in this frame
+  }
   endtimer++;
   decky = float(DECK_Y + 5 * endtimer);
   drawtalon();

@@ -1,7 +1,8 @@
 // Popup 503: an episode's pages over the map. The popup waits while the map's music fades,
 // then fades in with the episode's own music; a choice fades its page out and the next one
-// in; the closing button either closes the episode at once or first shows the reward
-// display; then the episode is marked as played and the point's level starts.
+// in; a rewarding choice books the reward together with the episode played; the closing
+// button either closes the episode at once or first shows the reward display; then the
+// episode counts as played (if it does not already) and the point's level starts.
 #include <algorithm>
 #include <string>
 

@@ -107,7 +107,8 @@ enum BoardEventKind {
   EV_STREAKSHOWN,    // a = a streak that did not beat the best
   EV_PILECLEARED,    // a = pile (pays coinspile)
   EV_GAMEEND,        // the game is over; the result follows on the first end frame
-  EV_RESULT,         // a = RESULT_WON or RESULT_LOST, b = stars: the result is decided
+  EV_RESULT,         // a = RESULT_WON or RESULT_LOST, b = stars: the result is decided (the
+                     // level screen books it in the same step)
   EV_LOG,            // the rules logged a line (kept in the log, not an event to react to)
   // Specials taken from the board (takespecial). EV_SPECIALTAKEN comes first, with the value;
   // the card's place stays in card[a].homex/homey after the card has left.
