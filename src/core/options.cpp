@@ -41,7 +41,7 @@ const Option options[] = {
      "program's folder)",
      [](const char* t, long long) { launch.platform.datadir = t; }},
     {"--user", "DIR", 0,
-     "folder for settings and profiles (default: \"Marrowdeck " MD_VERSION_TAG
+     "folder for settings and profiles (default: \"" MD_USERFOLDER
      "\" in $XDG_DATA_HOME, usually ~/.local/share)",
      [](const char* t, long long) { launch.platform.userdir = t; }},
     {"--language", "DE|EN|FR", 0,

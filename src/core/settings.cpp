@@ -10,6 +10,7 @@
 #include "core/display.h"
 #include "core/options.h"
 #include "core/version.h"
+#include "players/levelrecord.h"
 #include "platform/platform.h"
 #include "players/players.h"
 #include "text/text.h"
@@ -51,7 +52,7 @@ void makepath() {
   firstrun = 0;
   const std::string& override = launch.platform.userdir;
   std::string base = plat_userdatafolder();
-  userpath = override.empty() ? base + "Marrowdeck" + " " + MD_VERSION_TAG + "/" : override + "/";
+  userpath = override.empty() ? base + MD_USERFOLDER + "/" : override + "/";
   if (plat_fileexists(userpath) == 0) {
     if (!plat_createdir(userpath))
       writelog("i", "cannot create " + userpath + ", playing without saving");
@@ -106,7 +107,6 @@ void countleveltime(int levelended) {
   int ticks = plat_timerticks(leveltimer);
   if (ticks > lastlevelticks) {
     lastlevelticks = ticks;
-    if (levelended == 0 && currentplayer >= 0 && currentplayer <= 16)
-      player_leveltime[currentplayer]++;
+    if (levelended == 0) countplaytime(currentplayer);
   }
 }

@@ -7,7 +7,6 @@
 #include "core/images.h"
 #include "core/settings.h"
 #include "effects/effectkinds.h"
-#include "players/players.h"
 #include "match3/match3.h"
 #include "solitaire/solitaire.h"
 
@@ -124,8 +123,7 @@ static void flyingitem(int s, int c) {
   float sc = 0.6f + rnd(0, 8) * 0.1f;
   effdraw(numberedimage(glbimage, 9, c), dx, dy, 0, 0, sc, sc);
   if (age >= effect_flighttime[s]) {
-    spawnhitburst(px, py, c);
-    if (currentplayer >= 0 && currentplayer < 17) player_orderitem[currentplayer][slot][place] = 0;
+    spawnhitburst(px, py, c);  // the board served the place and paid the hit when it sent it
     freeeffect(s);
   }
 }

@@ -6,7 +6,6 @@
 #include "core/images.h"
 #include "core/settings.h"
 #include "effects/effectkinds.h"
-#include "players/players.h"
 #include "map/map.h"
 #include "stickers/stickers.h"
 
@@ -60,32 +59,11 @@ void runcoin(int s) {
   if (age > 199) freeeffect(s);
 }
 
-// A sticker not yet taken by the current player, or 0 when all 20 are taken.
-static int untakensticker() {
-  int p = currentplayer;
-  if (p < 0 || p > 16) return 0;
-  bool any = false;
-  for (int n = 1; n <= 20; n++) any = any || player_sticker[p][n] == 0;
-  if (!any) return 0;
-  for (int i = 0; i < 1000; i++) {
-    int n = rnd(1, 20);
-    if (player_sticker[p][n] == 0) return n;
-  }
-  return 1;
-}
-
-// 42300 + k: a sticker found in a level comes to the middle, shows itself and flies away.
+// 42300 + k: sticker k found in a level comes to the middle, shows itself and flies away.
+// It is the player's already (booked when it was found): this only shows it.
 static void stickeraward(int s) {
   int age = ++effect_age[s];
-  if (age == 1) {
-    int k = untakensticker();
-    if (k == 0) {
-      freeeffect(s);
-      return;
-    }
-    playsfx(SND_STICKER_APPEAR, effect_x[s]);
-    effect_type[s] = 42300 + k;
-  }
+  if (age == 1) playsfx(SND_STICKER_APPEAR, effect_x[s]);
   stickerflying = 1;
   int k = effect_type[s] - 42300;
   const Image& img = stickerimage[k >= 1 && k <= 20 ? k : 1];
@@ -94,8 +72,6 @@ static void stickeraward(int s) {
     glide(s, float(halfwidth), float(halfheight), 0.04f);
     rot = sindeg(2.0f * framecount) * (age - 100);
   } else {
-    if (age == 100 && currentplayer >= 0 && currentplayer < 17)
-      player_sticker[currentplayer][k] = 99;
     if (age == 101) playsfx(SND_STICKER_FLYAWAY, effect_x[s]);
     glide(s, float(screenwidth), -500, 0.04f);
     rot = 10.0f * (age - 100);

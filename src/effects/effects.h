@@ -69,7 +69,8 @@ void spawndust(float x, float y, int c);
 void spawncardburst(float x, float y);
 void spawnstarburst(float x, float y);
 void spawnsplash(float x, float y);
-void spawnhitburst(float x, float y, int c);
+void spawnhitburst(float x, float y, int c);  // an order hit: its coins fly (shown only)
+void spawnstickeraward(float x, float y, int sticker);  // the award of sticker 1..20 found
 void spawnfeathers(float x, float y);
 void spawnleaves(float x, float y);
 void spawnchainparts(float x, float y);

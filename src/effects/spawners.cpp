@@ -42,7 +42,7 @@ void spawnsplash(float x, float y) {
 }
 
 void spawnhitburst(float x, float y, int c) {
-  coinspray(coinsperhit, x, y, 1);
+  coinspray(coinsperhit, x, y);  // paid when the item was sent to the zombie
   playsfx(SND_BOSSHIT, x);
   spawnsparks(x, y, 5, c);
   for (int a = 20; a <= 360; a += 20)
@@ -51,6 +51,10 @@ void spawnhitburst(float x, float y, int c) {
   for (int i = 1; i <= n; i++)
     spawneffect(x, y, 100 + c, cosdeg(i * 36.0f) * rnd(1, 7), sindeg(i * 36.0f) * rnd(1, 7));
   spawneffect(x, y, 40100 + c, 0, 0);
+}
+
+void spawnstickeraward(float x, float y, int sticker) {
+  if (sticker >= 1 && sticker <= 20) spawneffect(x, y, 42300 + sticker, 0, 0);
 }
 
 // Debris thrown in a circle of radius 1..rmax around (x, y).

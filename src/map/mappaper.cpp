@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "map/map.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "stickers/stickers.h"
 #include "text/text.h"
@@ -21,10 +22,9 @@ enum {
 
 // The presentation of the last line, once a player is past level 20: the paper comes to the
 // middle of the screen, gets its ninth line typed in, and goes back.
-static void presentpaper(int& tutorial, int maxlevel) {
-  if (maxlevel > 20 && tutorial == 0) tutorial = 1;
-  if (tutorial < 1 || tutorial >= TUTORIAL_END) return;
-  tutorial++;
+static void presentpaper(int p) {
+  if (!stepmaptutorial(p)) return;
+  int tutorial = player_maptutorial[p];
   float target = tutorial >= 401 ? float(screenwidth - 400) : float(halfwidth);
   paperx += (target - paperx) * 0.05f;
   if (tutorial == TUTORIAL_NEWLINE) playsfx(SFX_ADDLINE, paperx);
@@ -32,7 +32,8 @@ static void presentpaper(int& tutorial, int maxlevel) {
 
 // Line i's strike-through: drawn stroke by stroke while its value counts up to 40, then
 // whole.
-static void strikeline(int& value, float y) {
+static void strikeline(int p, int line, float y) {
+  int value = player_mapmilestone[p][line];
   if (value >= MILESTONE_DONE) {
     if (lineoutwholeimage) drawimg(lineoutwholeimage, paperx, y + 15);
     return;
@@ -42,15 +43,15 @@ static void strikeline(int& value, float y) {
   if (lineoutimage)
     for (int j = 0; j <= value; j++)
       drawimgframe(lineoutimage, paperx - 195 + 10 * j, y + 15, j, LINEOUT_CELLS);
-  value++;
+  strokemilestone(p, line);
 }
 
 void drawchecklist() {
   int p = mapplayer();
   int maxlevel = player_maxlevel[p];
-  int& tutorial = player_maptutorial[p];
   if (mapframes == 1) paperx = float(maxlevel > 90 ? 400 : screenwidth - 400);
-  presentpaper(tutorial, maxlevel);
+  presentpaper(p);
+  int tutorial = player_maptutorial[p];
 
   if (mapframes > 70) papertargety = PAPER_SHOWN_Y;
   // An episode's page and the sticker album cover the corner the paper hangs in.
@@ -58,15 +59,13 @@ void drawchecklist() {
   papery += (papertargety - papery) * 0.1f;
   if (paperimage) drawimg(paperimage, paperx, papery);
 
-  for (int i = 1; i <= CHECKLIST_LINES; i++)
-    if (milestonereached(i, maxlevel) && player_mapmilestone[p][i] == 0)
-      player_mapmilestone[p][i] = 1;
+  tickmilestones(p);
   int lines = checklistlinecount(tutorial);
   for (int i = 1; i <= lines; i++) {
     float y = papery - PAPER_LINE0 + PAPER_LINESTEP * (i - 1);
     if (i < CHECKLIST_LINES) drawtext(gametext(5, i), paperx, y, 3, 5);
     else drawtexttyped(gametext(5, i), paperx, y, 3, 5, tutorial - TUTORIAL_NEWLINE);
-    strikeline(player_mapmilestone[p][i], y);
+    strikeline(p, i, y);
   }
 }
 
@@ -79,7 +78,8 @@ int newstickercount() {
 static void playnewest(int p) {
   if (playdiscardsunfinished(adload[p], player_mappoint[p], player_maxlevel[p]))
     reset_player_data_for_new_level();
-  player_mappoint[p] = maplevel = player_maxlevel[p];
+  maplevel = player_maxlevel[p];
+  choosemappoint(p, maplevel);
   playsfx(SFX_LEVELSELECT, float(mousex));
   beginpoint(player_maxlevel[p]);
 }
@@ -101,5 +101,5 @@ void drawmapbar() {
       drawimg(stickercounterimage, float(halfwidth + 420), float(screenheight - 80));
     drawtext("+" + std::to_string(fresh), float(halfwidth + 418), float(screenheight - 97), 3, 2);
   }
-  if (debugmode == 1 && key_f1 == 1) player_sticker[p][rnd(1, 20)] = 99;
+  if (debugmode == 1 && key_f1 == 1) booksticker(p, rnd(1, 20));  // a sticker found
 }

@@ -10,6 +10,7 @@
 #include "effects/effects.h"
 #include "map/map.h"
 #include "menu/menu.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
 #include "stickers/stickers.h"
@@ -136,11 +137,7 @@ void instadventuremap() {
 // The developer keys of the map.
 static void mapdeveloperkeys() {
   if (debugmode != 1) return;
-  if (key_f4 == 1) {  // every level won with a star, all points open
-    int p = mapplayer();
-    for (int n = 1; n <= 99; n++) player_stars[p][n] = 1;
-    player_maxlevel[p] = 100;
-  }
+  if (key_f4 == 1) openallpoints(mapplayer());  // every level won with a star, all open
   if (key_f3 == 1) mapeditor = -mapeditor;  // toggles every frame the key is held
 }
 
@@ -182,6 +179,12 @@ void showadventuremap() {
   if (rnd(1, 40) == 1) addglowworm(float(rnd(0, 300)), float(rnd(0, screenheight)), 1000, 2);
   drawglowworms(1, mapscroll);
 
+  // An episode whose popup another one replaced is over; the map is itself again, with its
+  // checklist and its own music.
+  if (episodeframes > 0 && popupid != POPUP_EPISODE) {
+    abandonepisode();
+    playmusic("menu.ogg", 1);
+  }
   activegroup = popupanim > 0 ? 2 : 1;
   drawchecklist();
   drawmapbar();
@@ -205,35 +208,15 @@ void startlevel(int n) {
 
 void reset_player_data_for_new_level_adventure() {
   writelog("i", "reset_player_data_for_new_level_adventure()");
-  player_leveltime[mapplayer()] = 0;
+  clearplaytime(mapplayer());
 }
 
 void reset_player_data_for_new_level() {
   writelog("i", "reset_player_data_for_new_level()");
-  int p = mapplayer();
-  player_leveltime[p] = 0;
-  adload[p] = 0;
-  player_m3lavaoil[p] = player_m3ground[p] = 0;
-  for (int i = 1; i <= ORDER_SLOTS - 1; i++) {  // the orders' timers stay
-    player_ordersize[p][i] = player_orderx[p][i] = player_ordery[p][i] = 0;
-    player_orderlook[p][i] = 0;
-    for (int r = 1; r <= 5; r++) player_orderreserved[p][i][r] = 0;
-    for (int k = 1; k <= 6; k++) {
-      player_orderitem[p][i][k] = player_orderdone[p][i][k] = 0;
-      player_orderplacereserved[p][i][k] = player_orderarmor[p][i][k] = 0;
-    }
-  }
-  player_m3collected[p] = 0;
-  beststreak[p] = 0;
-  player_profilereserved[p][15] = 1;
-  player_profilereserved[p][16] = 0;
-  player_profilereserved[p][17] = 0;
-  player_levelscore[p] = player_levelcoins[p] = 0;
+  discardunfinished(mapplayer());
   levelscore = 0;
   gameresult = 0;
   endtimer = 0;
   levelcoins = 0;
   streak = 0;
-  for (int j = 1; j <= 3; j++) player_starmarks[p][j] = 0;
-  for (int i = 1; i <= maxcards; i++) card_taken[p][i] = 0;
 }

@@ -126,7 +126,7 @@ void beginpoint(int n) {
 static void choosepoint(int p, int n) {
   if (pointdiscardsunfinished(adload[p], player_mappoint[p], n)) reset_player_data_for_new_level();
   maplevel = n;
-  player_mappoint[p] = n;
+  choosemappoint(p, n);
   playsfx(SFX_LEVELSELECT, float(mousex));
   beginpoint(n);
 }

@@ -65,11 +65,15 @@ void satisfied(const M3Event& e) {
   playsfx(SND_KILLBOSS, x);
 }
 
+// The board decided the level: the result is booked for the player in this frame, and the
+// result screen starts.
 void levelend(const M3Event& e) {
   if (leveldone != 0) return;
   leveldone = 1;
   gameresult = e.kind == M3EV_WON ? 1 : 2;
   wonstars = e.kind == M3EV_WON ? e.a : 0;
+  levelcoins = match3board.coins;
+  bookresult(LEVEL_MATCH3, e.kind == M3EV_WON, wonstars);
 }
 
 void event(const M3Event& e) {
@@ -85,7 +89,7 @@ void event(const M3Event& e) {
       spawnsparks(x, y, 2, m3sparkcolour(e.a));
       break;
     case M3EV_BLASTED: spawneffect(x, y, EFFECT_ITEM + e.a, 0, 0); break;
-    case M3EV_COINS: coinspray(e.a * coinspermatch, x, y, 1); break;
+    case M3EV_COINS: coinspray(e.b, x, y); break;
     case M3EV_BOMBMADE: bombmade(x, y, e.a); break;
     case M3EV_BOMB:
       playsfx(SND_BOMB, x);

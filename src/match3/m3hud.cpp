@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "match3/m3screen.h"
 #include "menu/menu.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/levelscreen.h"
 #include "text/text.h"
@@ -48,7 +49,7 @@ void drawmovesbar(float x, float y, int limit, int star2, int star3, int used) {
     } else {
       mark = 20;
     }
-    if (hasplayer()) player_starmarks[currentplayer][j] = mark;
+    if (hasplayer()) setstarmark(currentplayer, j, mark);
     drawimg(staremptyimage, x + p, y + MARKER_Y);
     if (mark > 0) {
       setalphaclamped(a * mark * 0.05f);

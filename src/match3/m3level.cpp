@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "match3/m3save.h"
 #include "match3/m3screen.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "ruleslog.h"
 #include "solitaire/solitaire.h"
@@ -47,7 +48,7 @@ void preparelevelmatch3() {
   if (hasplayer()) m3carryfromplayer(carry, currentplayer);
   m3prepare(match3board, curlevel, carry, levelseed(curlevel));
   if (hasplayer()) {
-    adload[currentplayer] = 0;
+    takeunfinished(currentplayer);
     m3boardtoplayer(match3board, currentplayer);
   }
   gamestat = gameresult = wonstars = 0;
@@ -57,6 +58,8 @@ void preparelevelmatch3() {
 }
 
 void makeno3groups() { m3nogroups(match3board); }
+
+void winmatch3now() { m3debugwin(match3board); }
 
 void playmatch3() {
   M3Board& b = match3board;
@@ -73,6 +76,7 @@ void playmatch3() {
     drawswap();
     drawwalkers();
   }
+  levelcoins = b.coins;
   m3handleevents();
   if (hasplayer() && leveldone == 0) m3boardtoplayer(b, currentplayer);
 }

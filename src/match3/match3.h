@@ -17,6 +17,7 @@ void preparelevelmatch3();  // the board of `curlevel`, new or resumed
 void makeno3groups();       // on frame 3 of the level: no ready-made lines at the start
 void playmatch3();          // every frame of the level
 void drawm3hud();           // the panels, after playmatch3
+void winmatch3now();        // the developer's key: the running level is won with 3 stars
 void releasem3level();      // the level's panels and explosion strip, when the level screen ends
 // The illustration of page `page` of the match-three help, centred on the popup at (x, y),
 // faded in by `alpha`.

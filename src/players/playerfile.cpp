@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "platform/platform.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
 
@@ -20,10 +21,10 @@ void saveplayer(int p) {
     writelog("s", "saveplayer: no player slot " + std::to_string(p));
     return;
   }
-  if (screenstate == SCREEN_LEVEL && gamestat == 2 && p == currentplayer) {
-    adload[p] = 1;
-    player_levelscore[p] = levelscore;
-    player_levelcoins[p] = levelcoins;
+  // Only a solitaire game in play is kept to be resumed: a room or a match-three level
+  // starts over, whatever another level left in the level screen's state.
+  if (p == currentplayer && solitaireunfinished()) {
+    keepunfinished(p, levelscore, levelcoins);
     writelog("d", "save");
   }
   std::string path = playerfilename(p);

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "platform/platform.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "audio/audio.h"
 #include "text/text.h"
@@ -16,6 +17,7 @@ int previousplayer = -1, entryfromplay = 0, nameduplicate = 0;
 
 void resetplayers() {
   clearplayertables();
+  resetbookings();
   for (int& s : playerorder) s = 0;
   previousplayer = -1;
   entryfromplay = nameduplicate = 0;
@@ -35,8 +37,7 @@ int freeslot() {
 
 // Prepares slot s for the name entry as a fresh profile.
 void preparenewslot(int s) {
-  resetplayer(s);
-  player_id[s] = rnd(0, 100000);
+  makeprofile(s, rnd(0, 100000), "");
   resetnameentry();
 }
 
@@ -51,9 +52,7 @@ void openpopupfully(int id) {
 void rankplayers() {
   for (int i = 1; i <= maxplayers; i++) {
     playerorder[i] = i;
-    int sum = 0;
-    for (int l = 1; l <= 200; l++) sum += player_stars[i][l];
-    player_starsum[i] = sum;
+    sumstars(i);
   }
   for (int pass = 1; pass <= maxplayers; pass++)
     for (int i = 1; i <= maxplayers - 1; i++)
@@ -127,7 +126,7 @@ bool checkname() {
   if (name.empty()) {
     name = trimname(menutext(5, 5));
     if (name.empty()) name = "Player";  // the default name when the text is missing
-    player_name[currentplayer] = name;
+    renameplayer(currentplayer, name);
     return true;
   }
   for (int s = 1; s <= 16; s++)
@@ -141,9 +140,10 @@ bool checkname() {
 
 int nameentrykey(int code) {
   if (!isslot(currentplayer) || code == 0) return 0;
-  std::string& name = player_name[currentplayer];
+  std::string name = player_name[currentplayer];
   if (code == 8) {
     if (!name.empty()) name.pop_back();
+    renameplayer(currentplayer, name);
     nameduplicate = 0;
     return 1;
   }
@@ -153,6 +153,7 @@ int nameentrykey(int code) {
   if (code < 32 || code == 127 || code > 255) return 0;
   if (textwidthfont(name, 1) >= 180) return 0;
   name.push_back((char)(unsigned char)code);
+  renameplayer(currentplayer, name);
   nameduplicate = 0;
   return 1;
 }
@@ -163,7 +164,7 @@ void nameentryinput() {
 
 void acceptname() {
   if (!isslot(currentplayer)) return;
-  player_name[currentplayer] = trimname(player_name[currentplayer]);
+  renameplayer(currentplayer, trimname(player_name[currentplayer]));
   resetnameentry();
   savesettings(0);
   saveplayer(currentplayer);
@@ -173,7 +174,7 @@ void acceptname() {
 }
 
 void cancelname() {
-  if (isslot(currentplayer)) player_name[currentplayer].clear();
+  if (isslot(currentplayer)) renameplayer(currentplayer, "");
   if (entryfromplay == 1) {
     currentplayer = previousplayer = -1;
     entryfromplay = 0;

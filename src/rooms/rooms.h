@@ -12,5 +12,6 @@ void deleteroomstuff();        // and their release
 void prepareleveladventure();  // the room of `curlevel` from its start
 void showroom();               // every frame of the level
 void roommenubutton();         // the room's menu button, after showroom
+void roomwon();                // the room was solved: the level is won
 // Shows adventure text (room + 9)/line at (x, y) for `duration` frames, replacing any other.
 void roomsay(int line, int duration, float x, float y);

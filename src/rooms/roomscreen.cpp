@@ -90,6 +90,17 @@ RoomPointer readpointer(const Room& r) {
 }
 }  // namespace
 
+// The room is solved: the level is won (booked at once, the way to the next point
+// prepared, the player saved). From now on the room is over as a result screen is: a menu
+// the player had open goes away, and neither the menu button nor Escape brings it back, so
+// nothing can restart a level that is already won.
+void roomwon() {
+  bookresult(LEVEL_ROOM, true, 0);
+  winreset();
+  if (popupid == POPUP_INGAME || popupid == POPUP_RESTART || popupid == POPUP_OPTIONS)
+    closepopup();
+}
+
 void resetrooms() {
   roomstate = Room{};
   roomalpha = 1;
@@ -124,7 +135,7 @@ void showroom() {
 
   steproom(r, readpointer(r), popupanim > 0, pausestate != -1);
   for (const RoomSound& s : r.sounds) playsfx(s.index, s.x);
-  if (r.winnow) winreset();
+  if (r.winnow) roomwon();
   if (r.leavenow) starttransition(SCREEN_MAP);
   // The help comes up once the introduction is over and the room starts to take clicks.
   if (r.roomframes == ROOM_INPUT_FROM + 1 && popupanim == 0) {
@@ -143,7 +154,8 @@ void showroom() {
 }
 
 void roommenubutton() {
-  bool enabled = leveldone == 0 && popupanim == 0 && pausestate == -1;
+  bool enabled = leveldone == 0 && roomstate.roomsolved == 0 && popupanim == 0 &&
+                 pausestate == -1;
   int c = int(fade * dimfactor);  // in full light while the room is darkened
   plat_setcolor(c, c, c);
   bool clicked = button(150, float(screenheight - 50), 3, 1, gametext(6, 10)) == 3;

@@ -1,20 +1,11 @@
 // The shop before a solitaire level, and the price table's numbers.
 #pragma once
 
-// --- the first section of the price table (readprices) ---
-extern int shopprice[6];     // 1 a wildcard; 2..5 zombie slap, shotgun, zombie blaster, joker
-extern int coinsperstar2;    // per star won, coin plan 1
-extern int coinsperstar;     // per star won, coin plan 2
-extern int coinsextracard;   // an extra card used from the extra bar
-extern int coinspile;        // a cleared pile
-extern int coinspercard;     // a card played or knocked away
-extern int coinsgold50, coinsgold100;
-extern int coinsspecial;     // a special card or wildcard taken from the board
-extern int coinsperhit;      // an item that reaches a zombie
-extern int coinspermatch;    // a matched item of a match-three level
+#include "players/economy.h"
 
 void resetshop();
-void resetprices();
+// The first section of the price table: the numbers belong to the rules library
+// (players/economy.h), which pays from them; this fills them from the price texts.
 void readprices();
 
 // --- the shop screen ---

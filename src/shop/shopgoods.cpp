@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "core/settings.h"
 #include "menu/menu.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "shop/shop.h"
 #include "shop/shoprules.h"
@@ -29,12 +30,23 @@ const float offery = 360;
 enum { PRICE_FONT = 9 };
 const float offerpricey = 456, setpricey = 1001;
 
-// The player's tables; a shop without a profile shows empty slots and sells nothing.
-int scratchcoins = 0;
-int scratchowned[11], scratchslots[11];
-int& coins() { return shophasplayer() ? player_coins[currentplayer] : scratchcoins; }
-int* owned() { return shophasplayer() ? player_powerup[currentplayer] : scratchowned; }
-int* slots() { return shophasplayer() ? player_booster[currentplayer] : scratchslots; }
+// The player's tables, read to show them; a shop without a profile shows empty slots and
+// sells nothing. Purchases and sales are bookings (players/booking.h).
+const int noneowned[11] = {}, noslots[11] = {};
+const int* owned() { return shophasplayer() ? player_powerup[currentplayer] : noneowned; }
+const int* slots() { return shophasplayer() ? player_booster[currentplayer] : noslots; }
+
+Booking shopbooking(int kind, int amount = 0, int a = 0) {
+  Booking w;
+  w.kind = kind;
+  w.amount = amount;
+  w.a = a;
+  if (!shophasplayer()) {
+    w.result = SHOP_NOCOINS;
+    return w;
+  }
+  return bookplayer(currentplayer, w);
+}
 
 // The pointer on a picture, pixel-exactly, while the shop itself takes input.
 bool pointeron(const Image& img, float x, float y) {
@@ -64,12 +76,11 @@ void refused(int hint) {
 }
 
 void buyoffer(int k) {
-  int slot = 0;
-  ShopOutcome r = buyextracard(coins(), slots(), offerkind(k), shopprice[k + 1], slot);
-  if (r == SHOP_NOCOINS) return refused(HINT_NOCOINS);
-  if (r == SHOP_NOSLOT) return refused(HINT_NOSLOT);
+  Booking bought = shopbooking(BOOK_EXTRABOUGHT, shopprice[k + 1], offerkind(k));
+  if (bought.result == SHOP_NOCOINS) return refused(HINT_NOCOINS);
+  if (bought.result == SHOP_NOSLOT) return refused(HINT_NOSLOT);
   playsfx(SFX_CASH, offerx(k));
-  slotnew[slot] = 1;
+  if (bought.b >= 1 && bought.b <= EXTRA_SLOTS) slotnew[bought.b] = 1;
 }
 }  // namespace
 
@@ -98,7 +109,7 @@ void drawbundle() {
 
   int total = wildcardsetprice(owned(), shopprice[1]);
   if (button(w - 250, 1020, 9, 1, "") == 3) {
-    if (buywildcardset(coins(), owned(), shopprice[1]) == SHOP_NOCOINS) {
+    if (shopbooking(BOOK_WILDCARDSET).result == SHOP_NOCOINS) {
       refused(HINT_NOCOINS);
     } else {
       playsfx(SFX_CASH, w - 250);
@@ -131,7 +142,7 @@ void drawslots() {
     if (!clicked()) continue;
     mousehit1 = 0;
     playsfx(SFX_SELL, x);
-    sellextracard(coins(), slots(), s, shopprice);
+    shopbooking(BOOK_EXTRASOLD, 0, s);
     for (int i = 0; i < SELL_SPARKS; i++) addspark(x + rnd(-68, 68), y + rnd(-100, 100), 200, 2);
   }
   firstfreeslot = lowestfreeslot(slots());

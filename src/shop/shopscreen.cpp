@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "effects/effects.h"
 #include "menu/menu.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "shop/shop.h"
 #include "shop/shopscreen.h"
@@ -178,7 +179,8 @@ void showshop() {
   plat_setblend(BLEND_ALPHA);
   plat_setalpha(1);
   plat_setscale(1, 1);
-  if (debugmode == 1 && key_f3 == 1 && shophasplayer()) player_coins[currentplayer] = 10000;
+  if (debugmode == 1 && key_f3 == 1 && shophasplayer())  // the developer's purse: 10000
+    bookcoins(currentplayer, 10000 - player_coins[currentplayer]);
   activegroup = popupanim > 0 ? 2 : 1;
 
   drawimg(shopbgimage, float(halfwidth), float(halfheight));

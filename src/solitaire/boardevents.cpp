@@ -1,9 +1,12 @@
 // What the board's events become on the screen: sounds, coins, signs and effects. The board
-// decides; this file only shows and pays what it decided, where it happened.
+// decides and pays into the level's coins; this file shows what it decided, where it
+// happened. A sticker found, which the board cannot book itself, is booked for the player
+// here, in the frame the board found it.
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/settings.h"
 #include "effects/effects.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "shop/shop.h"
 #include "solitaire/levelscreen.h"
@@ -18,8 +21,7 @@ enum {
   SND_KILLEDZOMBIE = 89, SND_BOWLING1 = 90, SND_BOWLING3 = 92, SND_BASEBALL = 93
 };
 enum {
-  EFFECT_CANNON = 11091, EFFECT_MACHETE = 11093, EFFECT_CHAINCUTTER = 11101,
-  EFFECT_SHOT = 41000, EFFECT_STICKERFOUND = 42301
+  EFFECT_CANNON = 11091, EFFECT_MACHETE = 11093, EFFECT_CHAINCUTTER = 11101, EFFECT_SHOT = 41000
 };
 
 const BoardCard* cardat(int slot) {
@@ -50,9 +52,9 @@ void obstaclehit(const BoardCard& c, int obstacle) {
 
 // A card a power knocked off the board: its coins, and the power's hit. The blaster pays
 // each card of the pile where it lay, the single hits beside it.
-void knockedaway(const BoardCard& c, int power) {
+void knockedaway(const BoardCard& c, int power, int coins) {
   float x = placex(c);
-  coinspray(coinspercard, power == CARD_ZOMBIEBLASTER ? x : x + 68, placey(c), 1);
+  coinspray(coins, power == CARD_ZOMBIEBLASTER ? x : x + 68, placey(c));
   stableeffect();
   if (power == CARD_ZOMBIESLAP) {
     playsfx(SND_BASEBALL, x);
@@ -64,26 +66,35 @@ void knockedaway(const BoardCard& c, int power) {
   }
 }
 
-void pilecleared(int pile) {
+void pilecleared(int pile, int coins) {
   const Board& b = solitaireboard;
   if (pile < 1 || pile > BOARD_PILES) return;
   int x = b.pilex[pile] + extrawidth, y = b.piley[pile];
   addsign(2, x, y);
   playsfx(SND_CLEAREDCOLUMN, float(x + 68));
-  coinspray(coinspile, float(x), float(y), 1);
+  coinspray(coins, float(x), float(y));
+}
+
+// The level's sticker: which of the stickers the player has not found yet it is, drawn with
+// the board's own generator, is the player's from this frame on; the award shows it.
+void stickerfound(float x, float y) {
+  int p = currentplayer;
+  Rng& rng = solitaireboard.rng;
+  int k = untakensticker(p, [&](int lo, int hi) { return rngrange(rng, lo, hi); });
+  if (k > 0 && booksticker(p, k).booked) spawnstickeraward(x, y, k);
 }
 
 void cardevent(const BoardEvent& e, const BoardCard& c) {
   float x = placex(c), y = placey(c);
   switch (e.kind) {
     case EV_CARDPLAYED:
-      coinspray(coinspercard, x + 68, y + 100, 1);
+      coinspray(e.coins, x + 68, y + 100);
       playsfx(SND_CARDCOLUMN, x + 68);
       break;
-    case EV_STICKERFOUND: spawneffect(x, y, EFFECT_STICKERFOUND, 0, 0); break;
-    case EV_COINSSPECIAL: coinspray(coinsspecial, x, y, 1); break;
+    case EV_STICKERFOUND: stickerfound(x, y); break;
+    case EV_COINSSPECIAL: coinspray(e.coins, x, y); break;
     case EV_GOLD:
-      coinspray(e.b == 100 ? coinsgold100 : coinsgold50, x, y, 1);
+      coinspray(e.coins, x, y);
       playsfx(SND_CASH, x);
       break;
     case EV_WILDTOBAR:
@@ -96,7 +107,7 @@ void cardevent(const BoardEvent& e, const BoardCard& c) {
     case EV_MACHETE: toolflight(EFFECT_MACHETE, c, e.b); break;
     case EV_CHAINCUTTER: toolflight(EFFECT_CHAINCUTTER, c, e.b); break;
     case EV_OBSTACLEHIT: obstaclehit(c, e.b); break;
-    case EV_KNOCKEDAWAY: knockedaway(c, e.b); break;
+    case EV_KNOCKEDAWAY: knockedaway(c, e.b, e.coins); break;
     default: break;
   }
 }
@@ -112,7 +123,7 @@ void otherevent(const BoardEvent& e) {
       break;
     case EV_NEWRECORD: combobarrecord(); break;
     case EV_STREAKSHOWN: combobarghost(e.a); break;
-    case EV_PILECLEARED: pilecleared(e.a); break;
+    case EV_PILECLEARED: pilecleared(e.a, e.coins); break;
     case EV_GAMEEND: endtimer = 0; break;
     case EV_WILDCARDOWNED: {
       float x, y;
@@ -122,7 +133,7 @@ void otherevent(const BoardEvent& e) {
       break;
     }
     case EV_WILDCARDCHOSEN: startwildflight(e.a); break;
-    case EV_EXTRACHOSEN: startextraflight(e.a); break;
+    case EV_EXTRACHOSEN: startextraflight(e.a, e.coins); break;
     case EV_WILDCARDPLACED:
       playsfx(SND_BFGSLAP, centre());
       stableeffect();

@@ -9,6 +9,7 @@
 #include "core/images.h"
 #include "core/settings.h"
 #include "menu/menu.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/levelscreen.h"
 #include "text/text.h"
@@ -112,8 +113,10 @@ void drawcardbar() {
   for (int j = 1; j <= 3; j++) {
     int x = starmarkx(n, thresholds[j]);
     int mark = player ? player_starmarks[p][j] : 0;
-    if (player && !dealing && n > 0) mark = player_starmarks[p][j] =
-        stepstarmark(mark, r, thresholds[j], float(x));
+    if (player && !dealing && n > 0) {
+      mark = stepstarmark(mark, r, thresholds[j], float(x));
+      setstarmark(p, j, mark);
+    }
     drawstarmark(0, 0, x, thresholds[j], mark);
   }
 }

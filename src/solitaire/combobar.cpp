@@ -48,8 +48,7 @@ void streakkeys() {
   for (int d = 0; d <= 9; d++) {
     if (plat_keyhits(keys[d]) == 0 || debugmode != 1) continue;
     int best = d == 0 ? 20 : d;
-    solitaireboard.beststreak = best;
-    if (currentplayer >= 1 && currentplayer <= maxplayers) beststreak[currentplayer] = best;
+    solitaireboard.beststreak = best;  // the record keeps it with the board
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "map/map.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/boardsave.h"
 #include "solitaire/levelscreen.h"
@@ -45,12 +46,12 @@ void setuplevel() {
     d.maxlevel = player ? player_maxlevel[p] : 0;
     d.stickers = player ? stickersfound(p) : 0;
     newboard(b, d, levelseed(curlevel));
-    if (player) player_wildcardused[p] = player_undoused[p] = 0;
+    if (player) newdealflags(p);
     dealtimer = 0;
   }
   if (player) powersfromplayer(b, p);
   for (int s = 1; s <= BOARD_SLOTS; s++) b.card[s].playable = 0;
-  if (player) adload[p] = 0;
+  if (player) takeunfinished(p);
   resetplayscreen();
   dealdecky = resumed ? float(DECK_Y) : 1200;
   if (levelscore == -1) levelscore = 0;

@@ -75,10 +75,10 @@ bool useextra(int s) {
   return slotready() && undotimer == 0 && chooseextra(solitaireboard, s);
 }
 
-void startextraflight(int s) {
+void startextraflight(int s, int coins) {
   if (s < 1 || s > EXTRA_SLOTS) return;
   float x = extraslotx(s), y = extrasloty();
-  coinspray(coinsextracard, x + 68, y + 100, 1);
+  coinspray(coins, x + 68, y + 100);
   playsfx(SND_EXTRACARDSELECTION, x);
   Flight& f = flights[s];
   f = Flight();

@@ -11,6 +11,7 @@
 #include "map/map.h"
 #include "match3/match3.h"
 #include "menu/menu.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "rooms/rooms.h"
 #include "ruleslog.h"
@@ -56,6 +57,11 @@ void resetsolitaire() {
   ruleslog = rulestolog;
 }
 
+bool solitaireunfinished() {
+  return screenstate == SCREEN_LEVEL && currenttype() == LEVEL_SOLITAIRE && leveldone == 0 &&
+         solitaireboard.gamestat == GAME_PLAYING && solitaireboard.gameresult == RESULT_RUNNING;
+}
+
 // The board's values that the rest of the game reads as the level screen's globals.
 void mirrorboard() {
   const Board& b = solitaireboard;
@@ -64,6 +70,7 @@ void mirrorboard() {
   wonstars = b.wonstars;
   cardsremaining = b.cardsremaining;
   streak = b.streak;
+  if (b.gameresult == RESULT_RUNNING) levelcoins = b.coins;  // then the result has them
 }
 
 // The board into the active player's tables. An undo halfway through is kept as done: the
@@ -122,7 +129,7 @@ void instgame() {
   popupanim = 0;
   popupid = 0;
   pausestate = -1;
-  if (hasplayer()) adload[currentplayer] = 0;
+  if (hasplayer()) takeunfinished(currentplayer);
   leveldone = 0;
   unlocktimer = 0;  // a reveal the map was showing does not wait for the level's end
   musiclevel = 0;
@@ -131,8 +138,7 @@ void instgame() {
 
   // Step 5.
   levelframes = 0;
-  if (hasplayer())
-    for (int j = 1; j <= 3; j++) player_starmarks[currentplayer][j] = 0;
+  if (hasplayer()) resetstarmarks(currentplayer);
   clearglowworms();
   mouseactive = 1;  // a level started from the command line comes straight from loading
   if (customcursor == -1) plat_showpointer(true);
@@ -183,15 +189,18 @@ static void match3starthooks() {
     openpopup(POPUP_M3MOVES);
 }
 
-// The developer's shortcut to the end of a level (F3 with the developer keys on).
+// The developer's shortcut to the end of a level (F3 with the developer keys on): a
+// solitaire board is cleared and ends as won on the next frame, a match-three level is won
+// with three stars.
 static void clearlevelnow(int type) {
   if (debugmode != 1 || key_f3 != 1 || leveldone != 0) return;
   if (type == LEVEL_SOLITAIRE) {
     Board& b = solitaireboard;
     for (int s = 1; s <= BOARD_SLOTS; s++) b.card[s].value = CARD_EMPTY;
     for (int p = 1; p <= BOARD_PILES; p++) b.pilecount[p] = 0;
+  } else if (type == LEVEL_MATCH3) {
+    winmatch3now();
   }
-  // A match-three level is won by its own rules (the match-three subsystem).
 }
 
 void showgame() {
@@ -233,11 +242,14 @@ void showgame() {
   drawfloatingtexts();
   if (pausestate == 1 && popupanim == 0 && mousehit1 == 1) {
     pausestate = -1;
-    if (hasplayer()) adload[currentplayer] = 0;
+    if (hasplayer()) takeunfinished(currentplayer);
   }
   if (type == LEVEL_SOLITAIRE) drawundoeffect();
 
   // Whatever saves the player now or before the next frame (a popup, the exit, suspension)
-  // finds the running board in the player's tables.
-  if (type == LEVEL_SOLITAIRE && leveldone == 0 && hasplayer()) keepboard();
+  // finds the running board in the player's tables; once the result is decided there is
+  // no board to keep.
+  if (type == LEVEL_SOLITAIRE && leveldone == 0 && hasplayer() &&
+      solitaireboard.gameresult == RESULT_RUNNING)
+    keepboard();
 }

@@ -124,7 +124,7 @@ bool useextra(int slot);   // the card of extra slot 1..3 to the stable, likewis
 // What the board's events start: the flights of the bars, and an extra card's arrival.
 void startwildflight(int k);
 void startwildtobar(int k, float x, float y, float angle);
-void startextraflight(int slot);
+void startextraflight(int slot, int coins);  // the coins it paid fly from the slot
 void extraactivated(int slot, int value);
 bool wildcardsflying();
 bool extrasflying();

@@ -4,6 +4,7 @@
 #include "core/options.h"
 #include "core/settings.h"
 #include "map/map.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
 #include "text/text.h"
@@ -20,10 +21,8 @@ int launchprofile() {
     if (hasname(s)) return s;
   int s = 1;
   while (s < NEWPLAYER_SLOTS && hasname(s)) s++;
-  resetplayer(s);
-  player_id[s] = rnd(0, 100000);
   std::string name = trimname(menutext(5, 5));
-  player_name[s] = name.empty() ? "Player" : name;
+  makeprofile(s, rnd(0, 100000), name.empty() ? "Player" : name);
   writelog("i", "--level: new profile " + player_name[s] + " in slot " + std::to_string(s));
   return s;
 }
@@ -39,11 +38,8 @@ bool startlaunchlevel() {
   int p = launchprofile();
   currentplayer = p;
   // Another point than the one left unfinished: that level is given up, as on the map.
-  if (adload[p] > 0 && player_mappoint[p] != n) {
-    adload[p] = 0;
-    player_levelscore[p] = player_levelcoins[p] = 0;
-  }
-  player_mappoint[p] = n;
+  if (adload[p] > 0 && player_mappoint[p] != n) discardunfinished(p);
+  choosemappoint(p, n);
   maplevel = n;
   savesettings(0);
   saveplayer(p);

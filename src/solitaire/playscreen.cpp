@@ -50,9 +50,10 @@ void playsolitaire() {
   Board& b = solitaireboard;
   deckx = float(halfwidth - 70);
   decky = DECK_Y;
-  // While the shotgun or the blaster waits for its card, the board takes no other click.
+  // While the shotgun or the blaster waits for its card, the board takes no other click; nor
+  // does it while an undo runs: the board, the talon and the keys wait for it alike.
   bool aiming = b.shotgunstate != SHOTGUN_OFF || b.blastertimer > 0;
-  inputready = popupanim == 0 && pausestate == -1 && !aiming;
+  inputready = popupanim == 0 && pausestate == -1 && !aiming && b.undoing == 0;
   keyboardplay();
   if (b.gamestat == GAME_DEALING) dealanimation();
   else if (b.gamestat == GAME_PLAYING) playround();
@@ -80,9 +81,11 @@ void playround() {
 
 void endround() {
   Board& b = solitaireboard;
-  if (endtimer == 0)
+  if (endtimer == 0) {
     decideresult(b, level_star3cards[curlevel], level_star2cards[curlevel],
                  level_star1cards[curlevel]);
+    bookresult(LEVEL_SOLITAIRE, b.gameresult == RESULT_WON, b.wonstars);  // in this frame
+  }
   endtimer++;
   decky = float(DECK_Y + 5 * endtimer);
   drawtalon();

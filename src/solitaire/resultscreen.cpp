@@ -1,5 +1,6 @@
-// The result screen of a level (won or lost) and what the result hands to the player's
-// record: stars, coins with the streak multiplier, the undo bonus and the next map point.
+// The result of a level: booked for the player in the frame the level's rules decide it
+// (stars, coins with the streak multiplier, each star's coins, the undo bonus, the next map
+// point), and the result screen that then shows it (won or lost).
 #include <algorithm>
 #include <cctype>
 
@@ -9,6 +10,8 @@
 #include "effects/effects.h"
 #include "map/map.h"
 #include "core/settings.h"
+#include "players/booking.h"
+#include "players/levelrecord.h"
 #include "players/players.h"
 #include "shop/shop.h"
 #include "solitaire/levelscreen.h"
@@ -29,6 +32,8 @@ float linex[4];           // the three lines of the win screen slide in from the
 float resultbuttony = 0;  // both result buttons
 float undobonusalpha = 0;
 int rememberedstreak = 0, rememberedcoins = 0;
+bool resultbooked = false;  // the level's result has been booked: once per level played
+int unlockedpoint = 0;      // the point its win unlocked, 0 none
 void setviewport(const ResultBox& b) { plat_setviewport(b.x, b.y, b.w, b.h); }
 void fullviewport() { plat_setviewport(0, 0, screenwidth, screenheight); }
 
@@ -131,8 +136,7 @@ void drawstar(int i, float basex, bool won, bool tick) {
     spawnstarburst(x, y);
     spawnsparks(x, y, 10, 4);
     playsfx(SND_WINSTAR1 + i - 1, x);
-    int plan = hasplayer() ? player_coinplan[currentplayer] : 0;
-    coinspray(plan == 1 ? coinsperstar2 : coinsperstar, x, y, 2);
+    coinspray(starcoins(hasplayer() ? player_coinplan[currentplayer] : 0), x, y);  // booked
   }
   if (tick && leveldone == UNDO_BONUS && wonstars == 3) spawnstarburst(x, y);
   if (leveldone < from) return;
@@ -155,20 +159,14 @@ void drawundobonus(float basex, bool tick) {
   setalphaclamped(a * undobonusalpha);
   drawcard(undoaddimage, x, y, rot, scale, scale);
   plat_setalpha(a);
-  if (tick && leveldone == UNDO_BONUS) {
-    if (hasplayer()) player_undos[currentplayer]++;
+  if (tick && leveldone == UNDO_BONUS) {  // the undo was booked with the result
     spawnstarburst(x, y);
     playsfx(SND_WINSTRIKE, basex + 170);
   }
 }
 
 void wonscreen(int type) {
-  if (leveldone == 1 && pausestate != 1) {
-    playmusic("win.wav", 0);
-    rememberedstreak = solitaireboard.beststreak;
-    if (type != LEVEL_SOLITAIRE && hasplayer()) rememberedstreak = beststreak[currentplayer];
-    rememberedcoins = levelcoins;
-  }
+  if (leveldone == 1 && pausestate != 1) playmusic("win.wav", 0);
   bool tick = false;  // the result screen moved on a frame: its one-off moments may happen
   if (pausestate != 1 && leveldone < RESULT_END) {
     leveldone++;
@@ -183,7 +181,6 @@ void wonscreen(int type) {
     static const float share[4] = {0, 0.1f, 0.07f, 0.07f};
     for (int i = 1; i <= 3; i++) linex[i] += (halfwidth - linex[i]) * share[i];
   }
-  winmultiplier = type == LEVEL_SOLITAIRE ? streakmultiplier(rememberedstreak) : 1.0f;
   std::string coinword = gametext(8, 2);
   std::string left = std::to_string(rememberedcoins) + " " + coinword;
   if (type == LEVEL_SOLITAIRE) left += " x " + multipliertext(winmultiplier);
@@ -199,10 +196,6 @@ void wonscreen(int type) {
   for (int i = 1; i <= 3; i++) drawstar(i, linex[3], i <= wonstars, tick);
   fullviewport();
   if (wonstars == 3) drawundobonus(linex[3], tick);
-  if (hasplayer() && curlevel >= 0 && curlevel <= 300) {
-    int& stars = player_stars[currentplayer][curlevel];
-    stars = std::max(stars, wonstars);
-  }
   if (leveldone <= BUTTONS_WIN) return;
   std::string cont = curlevel == 100 ? gametext(8, 8) : gametext(8, 5);
   int b = resultbuttons((leveldone - BUTTONS_WIN) * 0.05f, gametext(8, 4), cont);
@@ -215,19 +208,12 @@ void wonscreen(int type) {
   }
 }
 
-// The per-level values of the record: an ended level leaves nothing to resume.
+// An ended level leaves nothing to resume in the record; the level screen's own counters
+// start over too.
 void resetlevelrecord() {
   streak = 0;
   solitaireboard.streak = 0;
-  if (!hasplayer()) return;
-  int p = currentplayer;
-  player_leveltime[p] = 0;
-  beststreak[p] = 0;
-  adload[p] = 0;
-  player_levelscore[p] = player_levelcoins[p] = 0;
-  for (int j = 1; j <= 3; j++) player_starmarks[p][j] = 0;
-  player_wildcardused[p] = player_undoused[p] = 0;
-  player_m3moves[p] = player_m3collected[p] = 0;
+  if (hasplayer()) endlevelrecord(currentplayer);
 }
 }  // namespace
 
@@ -236,6 +222,8 @@ void resetresultscreen() {
   resultbuttony = float(screenheight + 100);
   undobonusalpha = 0;
   rememberedstreak = rememberedcoins = 0;
+  resultbooked = false;
+  unlockedpoint = 0;
 }
 
 ResultBox resultpanelbox(int hw, int hh) { return {hw - 660, hh - 330, 1320, 730}; }
@@ -243,12 +231,6 @@ ResultBox resultfieldbox(int hw, int hh) { return {hw - 480, hh - 75, 960, 265};
 ResultBox resultpanelinside(int hw, int hh) {
   ResultBox b = resultpanelbox(hw, hh);
   return {b.x + PANEL_FRAME, b.y + PANEL_FRAME, b.w - 2 * PANEL_FRAME, b.h - 2 * PANEL_FRAME};
-}
-
-float streakmultiplier(int best) {
-  if (best >= 12) return 3.0f;
-  if (best <= 4) return 1.0f;
-  return 1.0f + 0.25f * (best - 4);
 }
 
 std::string multipliertext(float m) {
@@ -265,6 +247,29 @@ void makewin(int type) {
   else wonscreen(type);
 }
 
+void bookresult(int type, bool won, int stars) {
+  if (resultbooked) return;
+  resultbooked = true;
+  if (type == LEVEL_SOLITAIRE) levelcoins = solitaireboard.coins;
+  rememberedstreak = solitaireboard.beststreak;
+  if (type != LEVEL_SOLITAIRE && hasplayer()) rememberedstreak = beststreak[currentplayer];
+  rememberedcoins = levelcoins;
+  winmultiplier = type == LEVEL_SOLITAIRE ? streakmultiplier(rememberedstreak) : 1.0f;
+  Booking result;
+  result.kind = won ? BOOK_LEVELWON : BOOK_LEVELLOST;
+  result.amount = won ? wonlevelcoins(levelcoins, winmultiplier) : 0;
+  result.a = curlevel;
+  result.b = won ? stars : 0;
+  result.c = won ? levelscore : 0;
+  Booking booked = bookplayer(currentplayer, result);
+  unlockedpoint = booked.result;
+  writelog("d", won ? "level won: booked" : "level lost: booked");
+  if (unlockedpoint > 0) writelog("d", "kleiner hopser");
+  streak = 0;
+  solitaireboard.streak = 0;
+  saveactive();  // what the level earned is on disk before anything can interrupt
+}
+
 void losereset() {
   writelog("d", "losereset()");
   resetlevelrecord();
@@ -275,19 +280,12 @@ void losereset() {
 void winreset() {
   writelog("d", "winreset()");
   resetlevelrecord();
-  if (hasplayer()) {
-    int p = currentplayer;
-    player_score[p] += levelscore;
-    player_coins[p] += int(levelcoins * winmultiplier);
-    if (curlevel == player_maxlevel[p]) {
-      maplevel++;
-      player_maxlevel[p]++;
-      writelog("d", "kleiner hopser");
-      if (maplevel >= 0 && maplevel <= 300) player_unlocked[p][maplevel] = 1;
-      unlockpoint = player_maxlevel[p];  // the map shows the way to the new point
-      unlocktimer = 1;
-    }
+  // The win was booked when it was decided; what is left is the way to the new point.
+  if (unlockedpoint > 0) {
+    maplevel = unlockedpoint;
+    unlockpoint = unlockedpoint;  // the map shows the way to the new point
+    unlocktimer = 1;
   }
-  levelcoins = 0;
+  levelscore = levelcoins = 0;
   saveactive();
 }

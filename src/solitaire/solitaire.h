@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "players/economy.h"
 #include "solitaire/board.h"
 #include "solitaire/levels.h"
 
@@ -31,6 +32,9 @@ extern float extrabary;       // the extra-card bar's y; its card row is 125 abo
 extern Board solitaireboard;  // the running solitaire level
 
 void resetsolitaire();  // every level-screen value and the board as at program start
+// The level screen runs a solitaire game in play (dealt, not ended): what a save keeps as
+// the player's unfinished level.
+bool solitaireunfinished();
 void loadlevels();      // the level file into the level table; fatal when missing or short
 void choosemusic();     // the level screen's piece for `curlevel`
 void instgame();
@@ -51,11 +55,14 @@ void playsolitaire();
 void addsign(int kind, int x, int y);  // 1 invalid move, 2 pile cleared
 
 // --- the result (resultscreen.cpp) ---
+// The level's result (type LEVEL_*), booked for the player in the frame the level's rules
+// decide it: the stars, the level's coins with the streak multiplier, each star's coins, the
+// undo for three stars, the next point. Once a level: again it does nothing.
+void bookresult(int type, bool won, int stars);
 void makewin(int type);
-void winreset();
-void losereset();
-// The coin multiplier of a won solitaire level for its best streak, and how it is written.
-float streakmultiplier(int beststreak);
+void winreset();   // continue after a win: the way to the point it unlocked, save
+void losereset();  // the level is left after its end (or for a replay): save
+// How the coin multiplier of a won solitaire level (players/economy.h) is written.
 std::string multipliertext(float multiplier);
 
 // --- the interface around the board: panels, bars, the undo overlay ---

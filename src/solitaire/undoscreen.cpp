@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "core/settings.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "solitaire/levelscreen.h"
 #include "text/text.h"
@@ -45,10 +46,11 @@ static bool undoenabled() {
 
 void startundo() {
   Board& b = solitaireboard;
-  int p = currentplayer;
   if (!undoenabled() || !undoallowed(b)) return;
-  player_undoused[p] = 1;
-  player_undos[p]--;
+  Booking used;
+  used.kind = BOOK_UNDOUSED;
+  if (!bookplayer(currentplayer, used).booked) return;
+  beginundo(b);
   undotimer = 1;
   undokind = undolastkind(b);
   undolength = undokind == UNDO_WILDCARD ? 100 : 70;

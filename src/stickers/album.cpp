@@ -9,6 +9,7 @@
 #include "core/images.h"
 #include "effects/effects.h"
 #include "map/map.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "stickers/stickers.h"
 #include "text/text.h"
@@ -37,9 +38,11 @@ void drawsticker(int n, float x, float y) {
 }
 
 void payrowreward(int k, float y) {
-  int p = mapplayer();
-  int reward = settingvalue(pricetext(2, k));
-  if (!payrow(player_coins[p], player_stickerpage[p], player_sticker[p], k, reward)) return;
+  Booking row;
+  row.kind = BOOK_STICKERROW;
+  row.a = k;
+  row.amount = settingvalue(pricetext(2, k));
+  if (!bookplayer(mapplayer(), row).booked) return;
   float cx = float(halfwidth);
   playsfx(SFX_STICKER_CASH, cx + 450);
   for (int i = 0; i < ALBUM_ROWSPARKS; i++)
@@ -56,7 +59,7 @@ void drawrow(int k, bool helpshown) {
     drawsticker(n, x, y);
     // New stickers wait while the help covers the album, so the player sees them arrive.
     bool start = rnd(1, STICKER_FLYCHANCE) == 1 && !helpshown;
-    if (popupanim == POPUP_OPEN && albumstep(player_sticker[p][n], start))
+    if (popupanim == POPUP_OPEN && albumstepplayer(p, n, start))
       spawneffect(cx - 400, -100, EFFECT_STICKERTOALBUM + n, x, y);
   }
   RowState s = rowstate(player_sticker[p], player_stickerpage[p], k);
@@ -97,7 +100,7 @@ void showalbum() {
       (key_escape == 1 && stickerhelpfade == 0))
     closealbum();
   if (popupanim == POPUP_OPEN && player_stickerhelp[p] == 0) {
-    player_stickerhelp[p] = 1;
+    stickerhelpshown(p);
     openstickerhelp();
   }
   if (button(cx + 200, cy + 390, 3, 2, gametext(15, 3)) == 3) openstickerhelp();

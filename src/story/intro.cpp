@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "map/map.h"
 #include "menu/menu.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "story/story.h"
 #include "text/text.h"
@@ -223,12 +224,9 @@ void showstory() {
 // The player lands on point 1, whatever they had reached before, and plays level 1.
 void endstory() {
   storyended = 1;
-  if (currentplayer >= 1 && currentplayer <= maxplayers) {
-    int p = currentplayer;
-    player_mappoint[p] = 1;
-    player_maxlevel[p] = std::max(1, player_maxlevel[p]);
-    player_unlocked[p][1] = 101;
-  }
+  Booking seen;
+  seen.kind = BOOK_STORYSEEN;
+  bookplayer(currentplayer, seen);
   maplevel = 1;
   starttransition(SCREEN_LEVEL);
 }

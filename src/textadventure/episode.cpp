@@ -1,7 +1,8 @@
 // Popup 503: an episode's pages over the map. The popup waits while the map's music fades,
 // then fades in with the episode's own music; a choice fades its page out and the next one
-// in; the closing button either closes the episode at once or first shows the reward
-// display; then the episode is marked as played and the point's level starts.
+// in; a rewarding choice books the reward together with the episode played; the closing
+// button either closes the episode at once or first shows the reward display; then the
+// episode counts as played (if it does not already) and the point's level starts.
 #include <algorithm>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "map/map.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "text/text.h"
 #include "textadventure/episodeimages.h"
@@ -106,11 +108,24 @@ void drawpage(float a, float base) {
   applyreward();
 }
 
-// The episode is over: it counts as played and the point's level starts.
+// Episode e is played for the player, with its reward (or penalty) when `rewarded`: one
+// booking, so that the flag and what it pays can never part.
+void bookepisode(int e, bool rewarded) {
+  Booking played;
+  played.kind = BOOK_EPISODE;
+  played.a = e;
+  played.b = rewarded ? 1 : 0;
+  Booking done = bookplayer(mapplayer(), played);
+  if (done.booked && rewarded)
+    writelog("d", "episode reward " + std::to_string(e) + ", coins " +
+                      std::to_string(done.coins));
+}
+
+// The episode is over: it counts as played (an episode that rewarded is already) and the
+// point's level starts.
 void closeepisode() {
   episodeframes = 0;
-  int p = mapplayer();
-  if (episode >= 1 && episode <= EPISODES) player_episodedone[p][episode] = 1;
+  bookepisode(episode, false);
   episodeending = EPISODE_CLOSED;
   deleteepisodestuff();
   startlevel(textadventurepoint);
@@ -153,10 +168,14 @@ void applyreward() {
   // Once per episode, whatever happened to the timer meanwhile.
   if (rewardtype != REWARD_TYPE_EFFECT || rewardapplied) return;
   rewardapplied = 1;
-  int p = mapplayer();
-  applyepisodeeffect(episode, player_coins[p], player_powerup[p]);
-  writelog("d", "episode reward " + std::to_string(episode) + ", coins " +
-                    std::to_string(player_coins[p]));
+  bookepisode(episode, true);  // played and rewarded in one step
+}
+
+void abandonepisode() {
+  if (episodeframes == 0 || episodeending >= EPISODE_CLOSED) return;
+  writelog("d", "episode " + std::to_string(episode) + " left");
+  clearstate();
+  deleteepisodestuff();
 }
 
 void showepisode() {

@@ -57,6 +57,10 @@ int episodeat(int n);
 // or this player has already played it (the map then starts the level at once).
 int startepisode(int n);
 void showepisode();  // popup 503
+// Another popup took the episode's place (the exit confirmation of the window's close
+// button): the episode is left where it stood. A reward already booked stays booked, and
+// the episode with it counts as played; one whose reward had not come is shown afresh.
+void abandonepisode();
 void episodechoice(int type);  // a rewarding choice was made
 void applyreward();            // counts the rewarding choice's timer; applies the effect once
 void showreward(float p);      // the reward display at alpha factor p

@@ -1,29 +1,16 @@
-// Coin reward sprays.
+// Coin reward sprays: the pictures of coins already booked.
 #include "ui/coins.h"
 
 #include "audio/audio.h"
 #include "core/core.h"
 #include "core/settings.h"
 #include "effects/effects.h"
-#include "players/players.h"
-#include "solitaire/solitaire.h"
 
 enum { SND_POINTS1 = 94, SND_POINTS2 = 95 };
 
 static const int piecevalues[] = {50, 25, 20, 10, 5, 3, 2, 1};
 
-static bool onscreen(float x, float y) {
-  return x > 0 && x < screenwidth && y > 0 && y < screenheight;
-}
-
-static void bookcoins(int value, int kind) {
-  if (kind == 1) levelcoins += value;
-  if (kind == 2 && currentplayer >= 0 && currentplayer < 17) player_coins[currentplayer] += value;
-}
-
-void coinpiece(int value, float x, float y, int kind) {
-  if (!onscreen(x, y)) return;
-  bookcoins(value, kind);
+void coinpiece(int value, float x, float y) {
   spawneffect(x, y, 42000 + value, 0.05f * rnd(-150, 150), 0.05f * rnd(-100, -50));
   if (value >= 10) {
     // A ring of sparkles that expands outwards.
@@ -54,11 +41,8 @@ int coinsplit(int amount, int (&pieces)[COINSPRAY_MAXPIECES], int& rest) {
   return count;
 }
 
-void coinspray(int amount, float x, float y, int kind) {
+void coinspray(int amount, float x, float y) {
   int pieces[COINSPRAY_MAXPIECES], rest;
   int count = coinsplit(amount, pieces, rest);
-  for (int i = 0; i < count; i++) coinpiece(pieces[i], x, y, kind);
-  // A very large amount does not fit into the pieces shown: what is left over is booked
-  // with the last piece, so that no earned coin is lost.
-  if (rest > 0 && onscreen(x, y)) bookcoins(rest, kind);
+  for (int i = 0; i < count; i++) coinpiece(pieces[i], x, y);
 }

@@ -79,7 +79,7 @@ void popupnewgame() {
 void popupcoinplan() {
   int b = smalldialog(9, 4, 5);
   if (b != 0) {
-    if (hasplayer()) player_coinplan[currentplayer] = b;
+    if (hasplayer()) choosecoinplan(currentplayer, b);
     starttransition(SCREEN_STORY);
   }
 }
@@ -135,6 +135,6 @@ void popupm3moves() {
   if (button(cx() + 145, cy() + 280, 3, 2, gametext(11, 5)) == 3) choice = 1;
   if (choice >= 0) {
     closepopup();
-    if (hasplayer()) player_m3relaxed[currentplayer] = choice;
+    if (hasplayer()) choosem3limit(currentplayer, choice);
   }
 }

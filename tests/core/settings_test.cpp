@@ -5,9 +5,11 @@
 
 #include "core/core.h"
 #include "core/display.h"
+#include "core/options.h"
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
+#include "players/players.h"
 
 static const char* kDefaults = "1\r\n1\r\n200\r\n280\r\n-1\r\n1\r\n1\r\n1\r\n-1\r\n";
 
@@ -47,6 +49,33 @@ TEST(Settings, LinesReadWithTheRuntimesIntegerConversion) {
     EXPECT_EQ(customcursor, c.cursor) << c.file;
     EXPECT_EQ(coinbounce, c.bounce) << c.file;
   }
+}
+
+TEST(Settings, TheProfilesAreFoundInTheUserFolderTheyHaveAlwaysLivedIn) {
+  // A profile saved where every version of the game keeps its saves: the game started
+  // without --user finds it there.
+  std::string home = harness_tempdir();
+  std::string folder = home + "/Marrowdeck v-0-0-9";
+  clearplayertables();
+  resetplayer(2);
+  player_name[2] = "Ada";
+  player_coins[2] = 77;
+  harness_writefile(folder + "/players2.ppp", playerbytes(2));
+  harness_writefile(folder + "/settings.txt", "0\r\n1\r\n200\r\n280\r\n2\r\n1\r\n1\r\n1\r\n-1\r\n");
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  HarnessOptions opt;
+  opt.startloop = false;
+  harness_boot(opt);
+  launch.platform.userdir.clear();
+  clearplayertables();
+  makepath();
+  loadall();
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(userpath, folder + "/");
+  EXPECT_EQ(firstrun, 0);
+  EXPECT_EQ(currentplayer, 2);
+  EXPECT_EQ(player_name[2], "Ada");
+  EXPECT_EQ(player_coins[2], 77);
 }
 
 TEST(Settings, MissingFileInAnExistingFolderGivesTheDefaults) {

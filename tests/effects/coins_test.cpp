@@ -1,4 +1,4 @@
-// Coin reward sprays: splitting, booking, the sparkle rings and the coins' flight.
+// Coin reward sprays: splitting, the sparkle rings and the coins' flight; a spray only shows.
 #include "effectfixture.h"
 
 using CoinSpray = Effects;
@@ -10,59 +10,42 @@ static std::vector<int> coinvalues() {
   return v;
 }
 
-TEST_F(CoinSpray, SplitsIntoPiecesAndBooksThem) {
+TEST_F(CoinSpray, SplitsIntoPiecesWithSparkleRings) {
   struct {
     int amount;
     std::vector<int> pieces;
-    int booked, sparkles;
+    int sparkles;
   } cases[] = {
-      {137, {50, 50, 25, 10, 2}, 137, 25 + 25 + 25 + 10},
-      {3, {3}, 3, 0},
-      {4, {3, 1}, 4, 0},
-      {20, {20}, 20, 20},
-      {0, {0}, 0, 0},    // no value fits: one piece of 0, nothing booked
-      {-5, {0}, 0, 0},
+      {137, {50, 50, 25, 10, 2}, 25 + 25 + 25 + 10},
+      {3, {3}, 0},
+      {4, {3, 1}, 0},
+      {20, {20}, 20},
+      {0, {0}, 0},    // no value fits: one piece of 0
+      {-5, {0}, 0},
   };
   for (auto& c : cases) {
     cleareffects();
-    levelcoins = 0;
-    coinspray(c.amount, 500, 500, 1);
+    coinspray(c.amount, 500, 500);
     EXPECT_EQ(coinvalues(), c.pieces) << c.amount;
-    EXPECT_EQ(levelcoins, c.booked) << c.amount;
     EXPECT_EQ(count([](int t) { return t == 157; }), c.sparkles) << c.amount;
   }
 }
 
-TEST_F(CoinSpray, KindChoosesWhereTheCoinsGo) {
+TEST_F(CoinSpray, ASprayOnlyShowsWhereverItStarts) {
+  // The rule that paid the coins booked them; the spray books nothing, on the screen or off
+  // it (a zombie at the edge of a narrow screen pays as much as one in the middle).
   player_coins[1] = 7;
-  coinspray(30, 500, 500, 2);
-  EXPECT_EQ(player_coins[1], 37);
-  EXPECT_EQ(levelcoins, 0);
-  coinspray(30, 500, 500, 3);  // only shown
-  EXPECT_EQ(player_coins[1], 37);
-  EXPECT_EQ(levelcoins, 0);
-  EXPECT_EQ(coinvalues().size(), 4u);
-  currentplayer = -1;  // no profile: nothing to book to, and nothing breaks
-  coinspray(30, 500, 500, 2);
-  EXPECT_EQ(player_coins[1], 37);
-}
-
-TEST_F(CoinSpray, OffTheScreenNothingIsShownOrBooked) {
-  struct {
-    float x, y;
-    bool shown;
-  } cases[] = {{0, 500, false},    {1, 500, true},    {1919, 500, true}, {1920, 500, false},
-               {500, 0, false},    {500, 1079, true}, {500, 1080, false}, {-40, -40, false}};
-  for (auto& c : cases) {
+  levelcoins = 11;
+  for (float x : {500.0f, 0.0f, -40.0f, 1920.0f, 2500.0f}) {
     cleareffects();
-    levelcoins = 0;
-    coinspray(137, c.x, c.y, 1);
-    EXPECT_EQ(levelcoins, c.shown ? 137 : 0) << c.x << "," << c.y;
-    EXPECT_EQ(liveeffects(), c.shown ? 5 + 85 : 0) << c.x << "," << c.y;
+    coinspray(137, x, 500);
+    EXPECT_EQ(coinvalues().size(), 5u) << x;
   }
+  EXPECT_EQ(player_coins[1], 7);
+  EXPECT_EQ(levelcoins, 11);
 }
 
-TEST_F(CoinSpray, VeryLargeSprayShowsAHundredPiecesAndBooksEveryCoin) {
+TEST_F(CoinSpray, VeryLargeSprayShowsAHundredPieces) {
   struct {
     int amount;
     int pieces, rest;
@@ -72,22 +55,16 @@ TEST_F(CoinSpray, VeryLargeSprayShowsAHundredPiecesAndBooksEveryCoin) {
     int pieces[COINSPRAY_MAXPIECES], rest;
     EXPECT_EQ(coinsplit(c.amount, pieces, rest), c.pieces) << c.amount;
     EXPECT_EQ(rest, c.rest) << c.amount;
-    cleareffects();
-    levelcoins = 0;
-    coinspray(c.amount, 500, 500, 1);
-    EXPECT_EQ(levelcoins, c.amount) << "every coin is booked: " << c.amount;
   }
+  cleareffects();
+  coinspray(5000, 500, 500);
   // A hundred pieces of 50 with their sparkle rings overflow the pool; the last one spawned,
   // the last sparkle of the hundredth piece, holds slot 1000.
   EXPECT_EQ(effect_type[1000], 157);
-  // Off the screen the remainder is not booked either.
-  levelcoins = 0;
-  coinspray(6137, 0, 500, 1);
-  EXPECT_EQ(levelcoins, 0);
 }
 
 TEST_F(CoinSpray, PiecesFlyUpwardsAndSparklesSpreadOutwards) {
-  coinspray(10, 500, 500, 1);
+  coinspray(10, 500, 500);
   for (int s = 1; s <= EFFECT_SLOTS; s++) {
     if (effect_type[s] == 42010) {
       EXPECT_LE(effect_vy[s], -2.5f);

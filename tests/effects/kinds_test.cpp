@@ -88,8 +88,10 @@ TEST_F(Kinds, FlyingItemArrivesAfterFiftyFramesWhereverTheBubbleIs) {
   EXPECT_GE(count([](int t) { return t == 40304; }), 30) << "a trail of 32 frames follows it";
   frame();
   EXPECT_EQ(effect_type[s], 0);
-  EXPECT_EQ(player_orderitem[1][3][2], 0) << "the place is served";
-  EXPECT_EQ(levelcoins, coinsperhit);
+  // The hit was booked when the board sent the item: the arrival only shows its coins.
+  EXPECT_EQ(player_orderitem[1][3][2], 4) << "the board's orders are the board's";
+  EXPECT_EQ(levelcoins, 0);
+  EXPECT_GT(count([](int t) { return t >= 42000 && t <= 42199; }), 0) << "its coins fly";
   // The hit flash lands on the bubble where it is now.
   bool flash = false;
   for (int i = 1; i <= EFFECT_SLOTS; i++)
@@ -101,25 +103,25 @@ TEST_F(Kinds, FlyingItemArrivesAfterFiftyFramesWhereverTheBubbleIs) {
   EXPECT_TRUE(flash);
 }
 
-TEST_F(Kinds, StickerAwardPicksAStickerNotTaken) {
-  for (int n = 1; n <= 20; n++) player_sticker[1][n] = n == 13 ? 0 : 210;
-  int s = spawneffect(500, 500, 42301, 0, 0);
+TEST_F(Kinds, StickerAwardShowsTheStickerFoundAndLeavesTheRecordAlone) {
+  // Which sticker was found, and that it is the player's, was booked when it was found.
+  spawnstickeraward(500, 500, 13);
+  int s = 0;
+  for (int i = 1; i <= EFFECT_SLOTS; i++)
+    if (effect_type[i] == 42313) s = i;
+  ASSERT_GT(s, 0);
   frame();
-  EXPECT_EQ(effect_type[s], 42313);
   EXPECT_EQ(stickerflying, 1);
   for (int f = 2; f <= 100; f++) frame();
-  EXPECT_EQ(player_sticker[1][13], 99) << "found, waiting for the album";
+  EXPECT_EQ(effect_type[s], 42313);
+  EXPECT_EQ(player_sticker[1][13], 0);
   EXPECT_GT(count([](int t) { return t == 51; }), 0) << "it burst into sparks at frame 51";
   int n = framesuntilfree(s);
   EXPECT_EQ(100 + n, 151);
   EXPECT_EQ(stickerflying, 0);
-}
-
-TEST_F(Kinds, StickerAwardWithEveryStickerTakenShowsNothing) {
-  for (int n = 1; n <= 20; n++) player_sticker[1][n] = 99;
-  int s = spawneffect(500, 500, 42301, 0, 0);
-  EXPECT_TRUE(frame().empty());
-  EXPECT_EQ(effect_type[s], 0);
+  cleareffects();
+  spawnstickeraward(500, 500, 0);  // none found: nothing shows
+  EXPECT_EQ(liveeffects(), 0);
 }
 
 TEST_F(Kinds, ExtraCardGlowLiesOnTheExtraCardRow) {

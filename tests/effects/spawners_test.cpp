@@ -44,9 +44,11 @@ TEST_F(Spawners, EachSpawnerMakesItsGroup) {
   }
 }
 
-TEST_F(Spawners, HitBurstPaysAndShedsParticlesOnSlowMachines) {
+TEST_F(Spawners, HitBurstShowsItsCoinsAndShedsParticlesOnSlowMachines) {
+  coinsperhit = 20;
   spawnhitburst(500, 500, 1);
-  EXPECT_EQ(levelcoins, coinsperhit);
+  EXPECT_EQ(levelcoins, 0) << "the hit was paid when the item was sent";
+  EXPECT_EQ(count([](int t) { return t == 42020; }), 1);
   EXPECT_EQ(sparks(), 5 + 18);
   cleareffects();
   fps = 12;

@@ -67,7 +67,7 @@ TEST(CommandLine, HelpListsEveryOptionWithItsValueAndFitsATerminal) {
   // the help taken together, whatever its line breaks).
   std::string words = std::regex_replace(help, std::regex("\\s+"), " ");
   EXPECT_NE(words.find("../share/marrowdeck/data"), std::string::npos);
-  EXPECT_NE(words.find(std::string("\"Marrowdeck ") + MD_VERSION_TAG + "\""), std::string::npos)
+  EXPECT_NE(words.find(std::string("\"") + MD_USERFOLDER + "\""), std::string::npos)
       << words;
 }
 
@@ -110,9 +110,9 @@ TEST(CommandLine, BadCommandLinesNameTheFaultShowTheUsageAndExitTwo) {
   }
 }
 
-TEST(CommandLine, ValuesAfterAnEqualsSignAndTheVersionedUserFolder) {
-  // No --user: the game makes its folder "Marrowdeck v-x-y-z" in $XDG_DATA_HOME, the folder
-  // the help names. Its single-instance lock goes to a runtime folder of its own, so that
+TEST(CommandLine, ValuesAfterAnEqualsSignAndTheUserFolder) {
+  // No --user: the game makes its folder "Marrowdeck v-0-0-9" in $XDG_DATA_HOME, the folder
+  // the help names, whatever its version. Its single-instance lock goes to a runtime folder of its own, so that
   // another game running without --user meanwhile cannot keep this one out.
   std::string home = newtempfolder();
   auto env = nodisplay;
@@ -121,7 +121,7 @@ TEST(CommandLine, ValuesAfterAnEqualsSignAndTheVersionedUserFolder) {
   ProgramRun run =
       rungame({"--headless", "--frames=5", "--seed=7", "--data=" MD_BUILD_DATA_DIR}, env);
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_TRUE(pathexists(home + "/Marrowdeck " + MD_VERSION_TAG));
+  EXPECT_TRUE(pathexists(home + "/Marrowdeck v-0-0-9"));
 }
 
 TEST(CommandLine, TheVersionIsOneStringEverywhere) {

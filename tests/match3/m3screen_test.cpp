@@ -9,6 +9,7 @@
 #include "m3fixture.h"
 #include "match3/m3player.h"
 #include "match3/m3screen.h"
+#include "platform/headless/headless.h"
 #include "players/players.h"
 #include "solitaire/levelfixture.h"
 #include "solitaire/solitaire.h"
@@ -29,9 +30,9 @@ std::string m3levels() {
   });
 }
 
-void bootm3(int level) {
+void bootm3(int level, const std::string& levels = m3levels()) {
   HarnessOptions o;
-  o.args = {"--data", fixturedata(m3levels()), "--level", std::to_string(level)};
+  o.args = {"--data", fixturedata(levels), "--level", std::to_string(level)};
   harness_boot(o);
   harness_until([] { return inlevel() && levelframes >= 99; }, 3000);
 }
@@ -42,6 +43,17 @@ void withlimit() {
   if (currentplayer >= 1) player_m3relaxed[currentplayer] = 0;
   closepopup();
   harness_until([] { return popupanim == 0; }, 60);
+}
+
+// The board at rest after the start, the move-limit question answered, lines taken from now
+// on: what a test paints on it next plays out.
+void settledboard() {
+  withlimit();
+  harness_until([] {
+    const M3Board& b = match3board;
+    return levelframes > 151 && m3settled(b) && b.matchdelay == 0 && b.stilldelay == 0;
+  }, 600);
+  ASSERT_GT(levelframes, 151);
 }
 
 // One move of the greedy player, pressed and dragged where the items are drawn. False when
@@ -161,4 +173,104 @@ TEST(M3Screen, ItemsOffTheCellsAreClippedAtTheBoardBelowThem) {
     it.type = 1, it.x = c.x, it.y = c.y, it.cell = c.cell;
     EXPECT_EQ(m3clipedge(b, it), c.edge) << c.what;
   }
+}
+
+// A match of two colours feeds a zombie for each colour, also when the first item of the
+// match is chained and the chain's last hit takes it away: the colours are noted before.
+TEST(M3Screen, ATwoColourMatchWithChainedItemsFeedsBothColours) {
+  // Row 3 is chained in its first three places; two zombies stand below the board. Two
+  // orders satisfied win the level.
+  bootm3(7, fixturelevelfile([] {
+    m3fixturelevel(7, {"ooooo", "ooooo", "111oo", "", "ZZ"}, 2, 60, 40, 20);
+  }));
+  settledboard();
+  M3Board& b = match3board;
+  ASSERT_GT(b.order[1].size, 0);
+  ASSERT_GT(b.order[2].size, 0);
+  b.order[1].item[1] = 1;
+  b.order[2].item[1] = 2;
+  // Colour 1 along the chained row, colour 2 above it: one match of two colours.
+  m3paint(b, {"45345", "22213", "11154"});
+  harness_until([] { return leveldone > 0; }, 300);
+  EXPECT_EQ(b.collected, 2) << "both zombies were fed";
+  EXPECT_EQ(gameresult, 1);
+}
+
+// A column with a gap of a single place refills its lower part: the new item falls past the
+// upper part into the empty cell, and the board comes to rest with one item on every cell.
+TEST(M3Screen, AOneCellGapInAColumnRefillsTheCellBelowIt) {
+  bootm3(7, fixturelevelfile([] { m3fixturelevel(7, {"ooooo", "oo.oo", "ooooo"}); }));
+  settledboard();
+  M3Board& b = match3board;
+  m3paint(b, {"23423", "34.34", "11111"});  // the bottom row goes, the gap's cell with it
+  harness_frames(5);
+  harness_until([] {
+    const M3Board& m = match3board;
+    return m3settled(m) && m.matchdelay == 0 && m.stilldelay == 0;
+  }, 600);
+  EXPECT_TRUE(m3settled(b)) << "every refill cell holds its item";
+  int cells = 0, items = 0;
+  for (int c = 1; c <= 5; c++)
+    for (int r = 1; r <= 3; r++) {
+      if (kindon(b, c, r) < 0) continue;
+      cells++;
+      int here = 0;
+      for (int i = 1; i <= b.maxitem; i++)
+        here += isboarditem(b.item[i].type) && b.item[i].x == cellx(c) && b.item[i].y == celly(r);
+      EXPECT_EQ(here, 1) << "place " << c << "," << r;
+    }
+  for (int i = 1; i <= b.maxitem; i++) items += isboarditem(b.item[i].type);
+  EXPECT_EQ(items, cells) << "no item waits above the board";
+}
+
+// The developer's F3 (with the developer keys on) ends a level as won with three stars: a
+// solitaire level by clearing its board, a match-three level by its own rules. The result
+// is booked like any win.
+TEST(M3Screen, DeveloperKeyF3WinsSolitaireAndMatchThreeLevelsWithThreeStars) {
+  for (int level : {9, 7}) {
+    SCOPED_TRACE(level);
+    bootm3(level);
+    if (leveltype[level] == LEVEL_MATCH3) settledboard();
+    int p = currentplayer;
+    debugmode = 1;
+    harness_keydown("f3");
+    harness_until([] { return leveldone > 0; }, 300);
+    harness_keyup("f3");
+    debugmode = 0;
+    ASSERT_GT(leveldone, 0);
+    EXPECT_EQ(gameresult, 1);
+    EXPECT_EQ(wonstars, 3);
+    EXPECT_EQ(player_stars[p][level], 3);
+  }
+}
+
+// On a 1440-pixel screen a zombie in the board's last column stands at the screen's edge: the
+// item sent to it pays its hit in the frame it is sent, wherever its coins are shown, and the
+// level's result books it.
+TEST(M3Screen, AnOrderHitPaysWhenItIsSentEvenAtTheScreensEdge) {
+  HarnessOptions o;
+  o.args = {"--data", fixturedata(fixturelevelfile([] {
+              m3fixturelevel(7, {"ooooo", "ooooo", "ooooo", "", "...................Z"}, 1, 60,
+                             40, 20);
+            })),
+            "--level", "7"};
+  o.startloop = false;
+  harness_boot(o);
+  headless_setdesktop(1440, 1080);
+  startgame();
+  harness_until([] { return inlevel() && levelframes >= 99; }, 3000);
+  ASSERT_EQ(screenwidth, 1440);
+  settledboard();
+  M3Board& b = match3board;
+  ASSERT_GT(b.order[1].size, 0);
+  ASSERT_GE(b.order[1].x + b.boardxoff, screenwidth) << "the zombie stands at the edge";
+  b.order[1].item[1] = 1;
+  int p = currentplayer, coins = player_coins[p];
+  m3paint(b, {"23423", "34534", "11145"});
+  harness_until([] { return match3board.order[1].done[1] == 1 || leveldone > 0; }, 200);
+  EXPECT_EQ(b.coins, coinspermatch * b.stats.items + coinsperhit) << "paid as it is sent";
+  harness_until([] { return leveldone > 0; }, 300);
+  ASSERT_EQ(gameresult, 1);
+  EXPECT_EQ(levelcoins, coinspermatch * b.stats.items + coinsperhit);
+  EXPECT_EQ(player_coins[p], coins + levelcoins + wonstars * starcoins(player_coinplan[p]));
 }

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "playerfixture.h"
+#include "solitaire/solitaire.h"
 
 TEST_F(Players, FirstRunWritesFifteenNewProfiles) {
   loadplayers(9999);
@@ -101,17 +102,28 @@ TEST_F(Players, SaveDuringRunningLevelResumesTheSameBoard) {
   undo_slot[p][2] = 4;
   undo_rank[p][2] = 1;
 
-  struct Case { int screen, stat, saved, adloadafter; };
-  for (Case c : {Case{13, 2, 6, 0}, Case{12, 1, 6, 0}, Case{12, 2, 7, 0}, Case{12, 2, 6, 1}}) {
+  // Only a solitaire game in play is kept: not on the map, not while dealing, not another
+  // player's, and never a room or a match-three level, whatever a solitaire game left in the
+  // level screen's state.
+  struct Case { int screen, type, stat, saved, adloadafter; };
+  const Case cases[] = {{13, LEVEL_SOLITAIRE, 2, 6, 0}, {12, LEVEL_SOLITAIRE, 1, 6, 0},
+                        {12, LEVEL_SOLITAIRE, 2, 7, 0}, {12, LEVEL_ROOM, 2, 6, 0},
+                        {12, LEVEL_MATCH3, 2, 6, 0},    {12, LEVEL_SOLITAIRE, 2, 6, 1}};
+  for (const Case& c : cases) {
     adload[p] = 0;
     screenstate = c.screen;
-    gamestat = c.stat;
+    curlevel = 5;
+    leveltype[5] = c.type;
+    leveldone = 0;
+    gamestat = solitaireboard.gamestat = c.stat;
+    solitaireboard.gameresult = RESULT_RUNNING;
     levelscore = 1234;
     levelcoins = 345;
     if (c.saved == 7) currentplayer = 7;
     saveplayer(p);
     currentplayer = p;
-    EXPECT_EQ(adload[p], c.adloadafter) << c.screen << " " << c.stat << " " << c.saved;
+    EXPECT_EQ(adload[p], c.adloadafter) << c.screen << " " << c.type << " " << c.stat << " "
+                                        << c.saved;
   }
   EXPECT_EQ(player_levelscore[p], 1234);
   EXPECT_EQ(player_levelcoins[p], 345);

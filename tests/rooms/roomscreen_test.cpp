@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "harness/runprogram.h"
+#include "map/map.h"
 #include "players/players.h"
 #include "rooms/roomimages.h"
 #include "rooms/rooms.h"
@@ -288,3 +289,93 @@ TEST(RoomScripts, TheGameSolvesBothRoomsFromAnInputScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// The room's solution: what the last click of either room does, then the level's win on the
+// next frame.
+void solveroom() { roomstate.roomsolved = 1; }
+
+struct AfterSolved {
+  const char* what;
+  bool menuopen;        // the in-level menu was open when the room was solved
+  void (*input)();
+};
+
+}  // namespace
+
+// Once a room is solved the level is won, as on a result screen: neither its menu button
+// nor Escape opens the in-level menu, a menu that was open goes away, and nothing can
+// restart a level that the win has already left behind. The game goes back to the map with
+// the next point open.
+TEST(RoomScreen, ASolvedRoomTakesNoMenuAndGoesBackToTheMap) {
+  const AfterSolved cases[] = {
+      {"the menu button", false, [] { press(150, float(screenheight - 50)); }},
+      {"Escape", false, [] { harness_key("escape"); }},
+      {"Restart in a menu opened before the win", true,
+       [] {
+         const ButtonReport* restart = nullptr;
+         for (const ButtonReport& b : buttonslastframe())
+           if (b.label == menutext(13, 9)) restart = &b;
+         if (restart) press(restart->x, restart->y);
+       }},
+  };
+  for (const AfterSolved& c : cases) {
+    SCOPED_TRACE(c.what);
+    bootroom(WRECK_LEVEL);
+    int p = currentplayer;
+    player_maxlevel[p] = WRECK_LEVEL;
+    harness_frames(5);
+    if (c.menuopen) {
+      press(150, float(screenheight - 50));
+      harness_frames(20);
+      ASSERT_EQ(popupid, POPUP_INGAME);
+    }
+    solveroom();
+    harness_frames(2);
+    ASSERT_GE(roomstate.roomsolved, ROOM_SOLVED_WIN);
+    harness_frames(20);
+    c.input();
+    harness_frames(20);
+    EXPECT_TRUE(popupid == 0 || popupdir == 2) << "no menu over a solved room";
+    harness_until(onmap, 400);
+    EXPECT_EQ(screenstate, SCREEN_MAP);
+    EXPECT_EQ(player_maxlevel[p], WRECK_LEVEL + 1) << "won once";
+  }
+}
+
+// A room is never kept as an unfinished level, whatever a solitaire level left behind: after
+// a solitaire level left for the map, the room chosen there and the game suspended, the
+// saved record holds no level to resume.
+TEST(RoomScreen, ARoomIsNeverSavedAsAnUnfinishedLevel) {
+  HarnessOptions o;
+  o.args = {"--level", "7"};
+  harness_boot(o);
+  harness_until([] { return screenstate == SCREEN_LEVEL && solitaireboard.gamestat == 2; },
+                3000);
+  ASSERT_EQ(leveltype[7], LEVEL_SOLITAIRE);
+  int p = currentplayer;
+  harness_key("escape");
+  harness_until([] { return popupid == POPUP_INGAME && popupanim == 16; }, 60);
+  const ButtonReport* map = nullptr;
+  for (const ButtonReport& b : buttonslastframe())
+    if (b.label == menutext(13, 3)) map = &b;
+  ASSERT_NE(map, nullptr);
+  press(map->x, map->y);
+  harness_until([] { return screenstate == SCREEN_MAP && fadestate == 1; }, 200);
+  ASSERT_EQ(adload[p], 1) << "the solitaire level was kept to be resumed";
+  player_maxlevel[p] = WRECK_LEVEL;
+  player_unlocked[p][WRECK_LEVEL] = 1;
+  mapscroll = mapscrolltarget = clampscrolltarget(float(halfwidth - mappoint_x[WRECK_LEVEL]),
+                                                  screenwidth);
+  press(mappoint_x[WRECK_LEVEL] + mapscroll, float(mappoint_y[WRECK_LEVEL]));
+  harness_until(inroom, 400);
+  ASSERT_TRUE(inroom());
+  harness_frames(10);
+  harness_script("suspend");
+  harness_frames(2);
+  harness_script("resume");
+  harness_frames(2);
+  ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(p))), 0);
+  EXPECT_EQ(adload[16], 0);
+}

@@ -52,14 +52,15 @@ TEST_F(Playthrough, WonLevelGoesToTheMapWithItsStarsAndCoinsSaved) {
   notemoment("win", "result");
   int levelpaid = int(levelcoins * winmultiplier);
   EXPECT_GT(levelcoins, 0) << "every card played pays";
-  int starcoins = player_coins[p] - coinsbefore;  // the stars pay straight to the player
+  int paid = levelpaid + stars * starcoins(player_coinplan[p]);
+  EXPECT_EQ(player_coins[p], coinsbefore + paid) << "the win is booked when it is decided";
   ASSERT_TRUE(clickbutton(gametext(8, 5)));
   harness_until([] { return screenstate == SCREEN_MAP; }, 200);
   EXPECT_EQ(screenstate, SCREEN_MAP);
 
   readsaved(p);
   EXPECT_EQ(player_stars[16][9], stars);
-  EXPECT_EQ(player_coins[16], coinsbefore + starcoins + levelpaid);
+  EXPECT_EQ(player_coins[16], coinsbefore + paid);
   EXPECT_EQ(adload[16], 0) << "a finished level is not resumed";
   EXPECT_EQ(player_levelcoins[16], 0);
   EXPECT_EQ(beststreak[16], 0);

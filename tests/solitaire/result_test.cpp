@@ -26,24 +26,23 @@ TEST(StreakMultiplier, FollowsTheBestStreakOfTheLevel) {
 }
 
 // Starts a level, and ends it at once with the board cleared (3 stars): the best streak and
-// the level's coins as given.
-void winlevel(int level, int best, int coins) {
+// the level's coins as given. Returns the player's coins before the end.
+int winlevel(int level, int best, int coins) {
   Boot boot;
   boot.level = level;
   bootlevel(boot);
-  ASSERT_TRUE(ready());
+  EXPECT_TRUE(ready());
   solitaireboard.beststreak = best;
-  levelcoins = coins;
+  solitaireboard.coins = coins;
+  int before = player_coins[currentplayer];
   clearboard();
   harness_until([] { return leveldone > 0; }, 200);
-  ASSERT_EQ(gameresult, RESULT_WON);
-  ASSERT_EQ(wonstars, 3);
+  EXPECT_EQ(gameresult, RESULT_WON);
+  EXPECT_EQ(wonstars, 3);
+  return before;
 }
 
-int starcoins() {
-  int plan = player_coinplan[currentplayer];
-  return 3 * (plan == 1 ? coinsperstar2 : coinsperstar);
-}
+int threestarcoins() { return 3 * ::starcoins(player_coinplan[currentplayer]); }
 
 TEST(WinScreen, CoinsAreMultipliedByTheBestStreak) {
   struct Case {
@@ -55,17 +54,18 @@ TEST(WinScreen, CoinsAreMultipliedByTheBestStreak) {
                {15, 10, "10 coins x 3.0", "= 30 coins", 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    winlevel(9, c.best, c.coins);
-    int p = currentplayer, before = player_coins[p];
+    int before = winlevel(9, c.best, c.coins);
+    int p = currentplayer;
+    // The win is booked and saved in the frame it is decided; the screen only shows it.
+    EXPECT_EQ(player_coins[p], before + threestarcoins() + c.paid);
+    readsaved(p);
+    EXPECT_EQ(player_coins[16], before + threestarcoins() + c.paid) << "saved at once";
     harness_until([] { return leveldone > 760; }, 1000);
     EXPECT_TRUE(textdrawn(c.line));
     EXPECT_TRUE(textdrawn(c.total));
-    EXPECT_EQ(player_coins[p], before + starcoins()) << "each star pays at once";
     ASSERT_TRUE(clickbutton(gametext(8, 5)));
-    EXPECT_EQ(player_coins[p], before + starcoins() + c.paid);
+    EXPECT_EQ(player_coins[p], before + threestarcoins() + c.paid) << "continuing pays nothing more";
     EXPECT_EQ(levelcoins, 0);
-    readsaved(p);
-    EXPECT_EQ(player_coins[16], before + starcoins() + c.paid) << "saved at once";
   }
 }
 
@@ -114,36 +114,43 @@ TEST(WinScreen, TheSumsAndStarsSitOnTheirFieldOnTheBoard) {
   }
 }
 
-TEST(WinScreen, ThreeStarsAddOneUndoAtFrame701) {
-  winlevel(10, 0, 0);
+TEST(WinScreen, ThreeStarsAddOneUndoWithTheResultAndShowItAtFrame701) {
+  Boot boot;
+  boot.level = 10;
+  bootlevel(boot);
+  ASSERT_TRUE(ready());
   int p = currentplayer, undos = player_undos[p];
+  clearboard();
+  harness_until([] { return leveldone > 0; }, 200);
+  EXPECT_EQ(player_undos[p], undos + 1) << "booked with the result";
   harness_until([] { return leveldone >= 700; }, 1000);
   ASSERT_EQ(leveldone, 700);
-  EXPECT_EQ(player_undos[p], undos);
   harness_frames(1);
   EXPECT_EQ(leveldone, 701);
-  EXPECT_EQ(player_undos[p], undos + 1);
+  EXPECT_TRUE(harness_logcontains("level won: booked"));
   harness_frames(100);
   EXPECT_EQ(player_undos[p], undos + 1) << "one undo, once";
 }
 
-TEST(WinScreen, ReplayKeepsTheStarsAndDropsTheLevelsCoins) {
-  winlevel(9, 8, 50);
-  int p = currentplayer, before = player_coins[p];
+// Replaying a won level takes nothing back: its stars, its coins and its undo were the
+// player's from the frame the win was decided.
+TEST(WinScreen, ReplayKeepsWhatTheWinBooked) {
+  int before = winlevel(9, 8, 50);
+  int p = currentplayer;
+  int won = before + threestarcoins() + 100;
+  EXPECT_EQ(player_coins[p], won);
   harness_until([] { return leveldone > 760; }, 1000);
-  int withstars = player_coins[p];
-  EXPECT_EQ(withstars, before + starcoins());
   ASSERT_TRUE(clickbutton(gametext(8, 4)));
   harness_until(ready, 600);
   ASSERT_TRUE(ready()) << "the level starts again";
   EXPECT_EQ(curlevel, 9);
   EXPECT_EQ(player_stars[p][9], 3);
-  EXPECT_EQ(player_coins[p], withstars) << "the level's 50 coins are not paid";
+  EXPECT_EQ(player_coins[p], won);
   EXPECT_EQ(levelcoins, 0);
   EXPECT_EQ(leveldone, 0);
   readsaved(p);
   EXPECT_EQ(player_stars[16][9], 3);
-  EXPECT_EQ(player_coins[16], withstars);
+  EXPECT_EQ(player_coins[16], won);
 }
 
 TEST(WinScreen, WinningTheNewestLevelUnlocksTheNextOne) {

@@ -1,5 +1,6 @@
 // The sticker album on the real game: stickers found in a level, the map's counter, the
 // flight into the album, the rows' rewards and the help.
+#include "solitaire/solitaire.h"
 #include "stickers/albumfixture.h"
 
 using namespace albumtest;
@@ -25,17 +26,18 @@ TEST_F(Album, AStickerFoundInALevelCountsOnTheMapAndFliesInOnlyWhenTheAlbumIsOpe
   mapwithstickers(states, 1);
   EXPECT_TRUE(drawsof("stickercounter.png").empty()) << "nothing new yet";
 
-  // In a level the card that hid the sticker was taken: the only sticker still missing shows
-  // itself in the middle of the screen and flies off.
+  // In a level the card that hid the sticker was taken: the only sticker still missing is
+  // the player's in that frame, and shows itself in the middle of the screen and flies off.
   maplevel = 8;
   starttransition(SCREEN_LEVEL);
   harness_until(inlevel, 300);
   ASSERT_TRUE(inlevel());
-  spawneffect(500, 500, 42301, 0, 0);
+  boardevent(solitaireboard, EV_STICKERFOUND, 1);
+  harness_frames(1);
+  EXPECT_EQ(player_sticker[1][7], STICKER_NEW);
   harness_frames(60);
   EXPECT_FALSE(drawsof("sticker2-2.png").empty()) << "sticker 7 is row 2, column 2";
   harness_frames(120);
-  EXPECT_EQ(player_sticker[1][7], STICKER_NEW);
 
   entermap();
   harness_frames(1);

@@ -192,3 +192,61 @@ TEST_F(Episode, TheRewardDisplayRunsItsCourse) {
   EXPECT_EQ(player_coins[1], 11);
   EXPECT_TRUE(harness_logcontains("rewardtype 1"));
 }
+
+// The window's close button while an episode's reward has been given: the exit question
+// replaces the episode. Answered No, the map is whole again (its checklist, its music) and
+// the point goes straight to its level; answered Yes, the game ends and starts again on the
+// same folder with the episode played. Either way the reward was paid once.
+TEST_F(Episode, ARewardIsPaidOnceWhenTheExitQuestionInterruptsTheEpisode) {
+  struct Case {
+    int e;
+    bool quit;
+  } cases[] = {{1, false}, {1, true}, {4, false}, {4, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.e) + (c.quit ? " yes" : " no"));
+    bootmap({100, POINTS[c.e], 0});
+    player_coins[1] = 60;
+    for (int k = 1; k <= 10; k++) player_powerup[1][k] = 0;
+    int coins = 60, powerup[11] = {};
+    applyepisodeeffect(c.e, coins, powerup);
+    chooseepisode(c.e);
+    pressbutton(0);
+    pressbutton(0);  // the rewarding choice
+    harness_until([] { return rewardapplied == 1; }, 100);
+    ASSERT_EQ(player_coins[1], coins);
+    ASSERT_EQ(player_episodedone[1][c.e], 1) << "played in the step that rewards it";
+    harness_script("close");
+    harness_until([] { return popupid == POPUP_EXIT && popupanim == 16; }, 40);
+    ASSERT_EQ(popupid, POPUP_EXIT);
+    std::string folder = harness_userdir();
+    if (c.quit) {
+      ASSERT_TRUE(clickbutton(menutext(1, 5)));
+      harness_frames(20);
+      EXPECT_EQ(quitgame, 1);
+      HarnessOptions again;
+      again.userdir = folder;
+      again.firstrun = false;
+      again.args = {"--data", mapdata(pointsfile())};
+      harness_boot(again);
+      harness_until(atmenu, 3000);
+      ASSERT_EQ(currentplayer, 1);
+      entermap();
+    } else {
+      ASSERT_TRUE(clickbutton(menutext(1, 4)));
+      harness_until([] { return popupanim == 0; }, 40);
+      harness_frames(30);
+      EXPECT_EQ(episodeframes, 0);
+      EXPECT_EQ(musicname, "menu.ogg") << "the map's own music again";
+      EXPECT_EQ(papertargety, 218) << "the checklist is back";
+    }
+    EXPECT_EQ(player_coins[1], coins);
+    for (int k = 2; k <= 9; k++) EXPECT_EQ(player_powerup[1][k], powerup[k]) << k;
+    clickpoint(POINTS[c.e]);
+    EXPECT_NE(popupid, POPUP_EPISODE) << "played: the point goes straight to its level";
+    EXPECT_EQ(fadestate, 2);
+    EXPECT_EQ(player_coins[1], coins) << "and pays nothing again";
+    ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(1))), 0);
+    EXPECT_EQ(player_coins[16], coins) << "on disk";
+    EXPECT_EQ(player_episodedone[16][c.e], 1);
+  }
+}

@@ -1,5 +1,7 @@
 #include "map/maprules.h"
 
+#include "players/playerrecord.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,3 +78,38 @@ int checklistlinecount(int tutorial) {
 }
 
 bool editorcanadd(int my, int screenheight) { return my <= screenheight - EDITOR_BOTTOMSTRIP; }
+
+static bool profileslot(int p) { return p >= 0 && p < PLAYER_SLOTS; }
+
+void choosemappoint(int p, int n) {
+  if (profileslot(p)) player_mappoint[p] = n;
+}
+
+void tickmilestones(int p) {
+  if (!profileslot(p)) return;
+  for (int i = 1; i <= CHECKLIST_LINES; i++)
+    if (milestonereached(i, player_maxlevel[p]) && player_mapmilestone[p][i] == 0)
+      player_mapmilestone[p][i] = 1;
+}
+
+void strokemilestone(int p, int line) {
+  if (!profileslot(p) || line < 1 || line > CHECKLIST_LINES) return;
+  int& v = player_mapmilestone[p][line];
+  if (v >= 1 && v < MILESTONE_DONE) v++;
+}
+
+bool stepmaptutorial(int p) {
+  if (!profileslot(p)) return false;
+  int& tutorial = player_maptutorial[p];
+  if (player_maxlevel[p] > 20 && tutorial == 0) tutorial = 1;
+  if (tutorial < 1 || tutorial >= TUTORIAL_END) return false;
+  tutorial++;
+  return true;
+}
+
+void openallpoints(int p) {
+  if (!profileslot(p)) return;
+  for (int n = 1; n <= 99; n++)
+    if (player_stars[p][n] < 1) player_stars[p][n] = 1;
+  if (player_maxlevel[p] < 100) player_maxlevel[p] = 100;
+}

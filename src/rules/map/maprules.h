@@ -58,3 +58,14 @@ int checklistlinecount(int tutorial);          // 9 once the presentation added 
 enum { EDITOR_BOTTOMSTRIP = 60 };
 // A click adds a point only above the lowest 60 pixels of the screen.
 bool editorcanadd(int my, int screenheight);
+
+// --- the map's part of player p's record (players/playerrecord.h) ---
+void choosemappoint(int p, int n);  // the point the player stands on
+// Lines 1..9 of the checklist whose level the player has reached get their strike started.
+void tickmilestones(int p);
+void strokemilestone(int p, int line);  // a started strike draws on, up to MILESTONE_DONE
+// The presentation of the checklist's last line: it starts once the player is past level 20
+// and counts a frame at a time up to TUTORIAL_END. True when it counted in this frame.
+bool stepmaptutorial(int p);
+// The developer's key: every level up to 99 won with at least a star, all points open.
+void openallpoints(int p);

@@ -235,7 +235,11 @@ void m3dropitems(M3Board& b, int levelframes) {
     c.empty = c.item != 0 ? 1 : c.empty + 1;
     if (c.item != 0) continue;
     topsfull = false;
-    if (c.empty > 5 && newitem(b, c.x, c.y - 2 * M3_PITCH, rngrange(b.rng, 1, ITEM_COLOURS), 1, 0)) {
+    // A new item enters two places above its cell and falls in; below a gap of a single
+    // place that would be the bottom cell of the column's upper part, whose floor marker
+    // would hold it there, so it enters in the gap itself.
+    int entry = cellof(c.x, c.y - 2 * M3_PITCH) ? c.y - M3_PITCH : c.y - 2 * M3_PITCH;
+    if (c.empty > 5 && newitem(b, c.x, entry, rngrange(b.rng, 1, ITEM_COLOURS), 1, 0)) {
       c.empty = -10;
       moved = true;
     }

@@ -146,6 +146,14 @@ void m3winloss(M3Board& b) {
   }
 }
 
+void m3debugwin(M3Board& b) {
+  if (b.over) return;
+  b.over = 1;
+  b.result = M3_WON;
+  b.stars = 3;
+  recordevent(b, M3EV_WON, b.stars, 0, 0, 0, 0);
+}
+
 void m3frame(M3Board& b, const M3Input& in) {
   b.frame++;
   b.soundsand = b.soundwood = b.soundstone = -1;

@@ -230,12 +230,15 @@ void m3resolvematch(M3Board& b) {
         int blk = itemwhere(b, x + nx[n], y + ny[n], [](int t) { return isblock(t); });
         if (blk) m3stonecheck(b, blk);
       }
+      // The colour the item feeds is noted first: the chain's last hit or the bomb may take
+      // the item away.
+      const int fed = b.item[s].type;
       m3clearground(b, cellindexat(b, x, y), false);
       m3unchain(b, s);
       m3explodebomb(b, s, 2);
       int t = b.item[s].type;
-      if (!first.set) first = {t, x, y, b.selcount, true};
-      else if (t != first.type) second = {t, x, y, b.selcount, true};
+      if (!first.set) first = {fed, x, y, b.selcount, true};
+      else if (fed != first.type) second = {fed, x, y, b.selcount, true};
       bool madebomb = false;
       bool swapped = s == b.swaphita || s == b.swaphitb;
       bool cascade = b.swaphita == 0 && b.swaphitb == 0 && k == last;
@@ -266,8 +269,11 @@ void m3resolvematch(M3Board& b) {
   std::memset(b.sellist, 0, sizeof b.sellist);
   if (first.set) m3feedorder(b, first.x, first.y, first.type, first.size);
   if (second.set) m3feedorder(b, second.x, second.y, second.type, second.size);
-  if (removed > 0)
-    recordevent(b, M3EV_COINS, removed, 0, 0, int(sumx / recorded), int(sumy / recorded));
+  if (removed > 0) {
+    b.coins += removed * coinspermatch;
+    recordevent(b, M3EV_COINS, removed, removed * coinspermatch, 0, int(sumx / recorded),
+                int(sumy / recorded));
+  }
   b.selready = 0;
   if (known) {
     b.nolines = 0;

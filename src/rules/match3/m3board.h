@@ -124,7 +124,8 @@ enum M3EventKind {
   M3EV_MATCH,       // x, a = step of the match sound series (0 first, 5 and more the last)
   M3EV_REMOVED,     // x, y, a = picture number: a matched item vanishes (sparks of its colour)
   M3EV_BLASTED,     // x, y, a = type: an item a bomb took away
-  M3EV_COINS,       // a = items removed, x, y = mean place (x already 5 to the left)
+  M3EV_COINS,       // a = items removed, b = the coins they paid, x, y = mean place (x
+                    // already 5 to the left)
   M3EV_BOMBMADE,    // x, y, a = sparks: an item turned into a bomb (a match or the rescue)
   M3EV_BOMB,        // x, y: a bomb goes off
   M3EV_GROUND,      // x, y, a = the ground it was (GROUND_*): ground cleared
@@ -136,6 +137,7 @@ enum M3EventKind {
   M3EV_OIL,         // x, y: oil seeped into this cell
   M3EV_HINT,        // x, a = item, b = item: the hint shows
   M3EV_FED,         // a = order slot, b = place, c = colour, x, y: an item flies from there
+                    // (the hit is paid now; its coins show when it arrives)
   M3EV_ARRIVED,     // a = order slot, b = place: it reached the bubble
   M3EV_GAVEUP,      // a = order slot, x, y: an impatient zombie gave up (screen position)
   M3EV_SATISFIED,   // a = order slot, b = wanted items, x, y: satisfied (screen position)
@@ -186,6 +188,10 @@ struct M3Board {
   int walkertop = 0;     // highest walker slot m3addwalker has filled (slots above stay free)
 
   int over = 0, result = M3_RUNNING, stars = 0;
+  // The coins the level has paid so far, from the prices of players/economy.h: every match
+  // pays coinspermatch an item (M3EV_COINS), every item sent to a zombie coinsperhit
+  // (M3EV_FED), in the step that decides it. The level's result pays them to the player.
+  int coins = 0;
   int frame = 0;         // frames the board has run (its own clock)
   int boardxoff = 0, screenwidth = 1920, screenheight = 1080;
 
@@ -278,6 +284,7 @@ struct M3Board {
 struct M3Carry {
   int resume = 0;                  // adload: continue the saved board
   int moves = 0, collected = 0, relaxed = -1, mode = 3;
+  int coins = 0;                   // what the saved level had paid so far
   M3Stats stats;
   int snapshot[M3_SLOTS + 1][8] = {};  // 1 kind, 2 cover, 3 chain, 4 x, 5 y, 6 type, 7 chain
   M3Order order[M3_ORDERS + 1];
@@ -313,6 +320,7 @@ void m3spreadground(M3Board& b, const M3Input& in);
 void m3updateorders(M3Board& b, const M3Input& in);
 void m3updatewalkers(M3Board& b);
 void m3winloss(M3Board& b);
+void m3debugwin(M3Board& b);  // the developer's key: the level is won with 3 stars now
 void m3explodebomb(M3Board& b, int slot, int radiuscode);
 void m3clearground(M3Board& b, int cell, bool blast);
 void m3stonecheck(M3Board& b, int slot);

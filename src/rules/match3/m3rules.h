@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match3/m3board.h"
+#include "players/economy.h"
 #include "ruleslog.h"
 
 // The board's log lines; the message is only put together when the game listens, so that

@@ -43,6 +43,7 @@ void m3carryfromplayer(M3Carry& c, int p) {
   c.collected = player_m3collected[p];
   c.relaxed = player_m3relaxed[p];
   c.mode = player_m3mode[p];
+  c.coins = player_levelcoins[p];
   walkstats(p, c.stats, c.order, [](int& to, const int& from) { to = from; });
   for (int i = 1; i <= M3_SLOTS; i++)
     for (int k = 1; k <= 7; k++) c.snapshot[i][k] = player_m3board[p][i][k];
@@ -53,6 +54,7 @@ void m3boardtoplayer(const M3Board& b, int p) {
   player_m3moves[p] = b.swapphase == 1 ? b.moves - 1 : b.moves;
   player_m3collected[p] = b.collected;
   player_m3relaxed[p] = b.relaxed;
+  player_levelcoins[p] = b.coins;
   M3Stats stats = b.stats;
   M3Order orders[M3_ORDERS + 1];
   for (int i = 1; i <= M3_ORDERS; i++) orders[i] = b.order[i];

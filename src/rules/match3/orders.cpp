@@ -70,6 +70,7 @@ void m3feedorder(M3Board& b, int x, int y, int colour, int matchsize) {
   M3Order& o = b.order[bestslot];
   o.done[bestplace] = 1;
   o.flight[bestplace] = M3_FLIGHT;
+  b.coins += coinsperhit;  // the hit is certain now; the item's flight only shows it
   recordevent(b, M3EV_FED, bestslot, bestplace, colour, x, y);
 }
 

@@ -264,6 +264,7 @@ void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed) {
   b.mode = carry.mode;
   if (resume) {
     b.moves = carry.moves;
+    b.coins = carry.coins;
     b.collected = carry.collected;
     b.relaxed = carry.relaxed;
     for (int s = 1; s <= M3_ORDERS; s++) {

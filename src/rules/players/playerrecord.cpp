@@ -4,6 +4,7 @@
 // trimmed name and its bytes (ISO 8859-1).
 #include <cstdint>
 
+#include "players/booking.h"
 #include "players/playerlayout.h"
 #include "players/playerrecord.h"
 
@@ -34,6 +35,7 @@ void clearplayertables() {
     player_name[p].clear();
     player_powerup[p][1] = player_powerup[p][10] = 0;
     clearunkeptorders(p);
+    ledgeropen(p);
   }
 }
 
@@ -43,6 +45,33 @@ void resetplayer(int p) {
   player_name[p].clear();
   player_powerup[p][1] = player_powerup[p][10] = 0;  // not in the file
   clearunkeptorders(p);
+  ledgeropen(p);
+}
+
+void makeprofile(int p, int id, const std::string& name) {
+  if (!anyslot(p)) return;
+  resetplayer(p);
+  player_id[p] = id;
+  player_name[p] = name;
+}
+
+void renameplayer(int p, const std::string& name) {
+  if (anyslot(p)) player_name[p] = name;
+}
+
+void sumstars(int p) {
+  if (!anyslot(p)) return;
+  int sum = 0;
+  for (int l = 1; l <= 200; l++) sum += player_stars[p][l];
+  player_starsum[p] = sum;
+}
+
+void choosecoinplan(int p, int plan) {
+  if (anyslot(p)) player_coinplan[p] = plan;
+}
+
+void choosem3limit(int p, int relaxed) {
+  if (anyslot(p)) player_m3relaxed[p] = relaxed;
 }
 
 void restartplayer(int p) {
@@ -108,6 +137,7 @@ int readplayerbytes(int p, const std::string& bytes) {
     value = getint(bytes, at);
     at += 4;
   });
+  ledgeropen(p);
   int32_t len = getint(bytes, at);
   at += 4;
   if (len < 1) return 0;

@@ -88,3 +88,12 @@ int readplayerbytes(int p, const std::string& bytes);
 // had to change.
 int repairplayer(int p);
 std::string trimname(const std::string& s);  // codes up to 32 removed at both ends
+// A new profile in slot p: the new-profile values, its id and its name.
+void makeprofile(int p, int id, const std::string& name);
+void renameplayer(int p, const std::string& name);  // the name as the player typed it
+// The stars of levels 1..200 added up, for the player list (player_starsum).
+void sumstars(int p);
+// The player's choices: the coin plan (1 or 2) and whether match-three levels are played
+// without their move limit (1) or with it (0).
+void choosecoinplan(int p, int plan);
+void choosem3limit(int p, int relaxed);

@@ -5,6 +5,7 @@
 // level that does not hold together is dropped, and the level then starts anew.
 #include <cstdlib>
 
+#include "players/booking.h"
 #include "players/playerrecord.h"
 
 namespace {
@@ -153,5 +154,6 @@ int repairplayer(int p) {
     resetlevelstate(p);
     fixes++;
   }
+  ledgeropen(p);
   return fixes;
 }

@@ -77,7 +77,7 @@ bool chooseextra(Board& b, int slot) {
   if (value == 0) return false;
   b.extraflight[slot] = 1;
   b.streak++;
-  boardevent(b, EV_EXTRACHOSEN, slot, value);
+  boardevent(b, EV_EXTRACHOSEN, slot, value, coinsextracard);
   return true;
 }
 

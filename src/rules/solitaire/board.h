@@ -90,11 +90,14 @@ struct BoardCard {
 struct BoardEvent {
   int kind = 0;
   int a = 0, b = 0;
+  int coins = 0;  // what the event paid into the level's coins (Board::coins), 0 nothing
 };
 enum BoardEventKind {
   EV_NONE = 0,
-  EV_CARDPLAYED,     // a = slot: a card taken from the board onto the stable
-  EV_STICKERFOUND,   // a = slot: the level's sticker was under it
+  EV_CARDPLAYED,     // a = slot: a card taken from the board onto the stable (pays
+                     // coinspercard at the card)
+  EV_STICKERFOUND,   // a = slot: the level's sticker was under it (found once: the card no
+                     // longer carries it, whatever an undo brings back)
   EV_SPECIALTAKEN,   // a = slot, b = value: a wildcard, tool, gold or extra card left the
                      // board, played or knocked away; what it does and pays follows as the
                      // events below
@@ -102,13 +105,16 @@ enum BoardEventKind {
   EV_STREAKENDED,    // a = streak ended by a talon draw (long drive from 5, max bonus from 12)
   EV_NEWRECORD,      // a = the new best streak of the level
   EV_STREAKSHOWN,    // a = a streak that did not beat the best
-  EV_PILECLEARED,    // a = pile
+  EV_PILECLEARED,    // a = pile (pays coinspile)
   EV_GAMEEND,        // the game is over; the result follows on the first end frame
+  EV_RESULT,         // a = RESULT_WON or RESULT_LOST, b = stars: the result is decided (the
+                     // level screen books it in the same step)
   EV_LOG,            // the rules logged a line (kept in the log, not an event to react to)
   // Specials taken from the board (takespecial). EV_SPECIALTAKEN comes first, with the value;
   // the card's place stays in card[a].homex/homey after the card has left.
-  EV_COINSSPECIAL,   // a = slot: pay coinsspecial there (played by the player, not knocked away)
-  EV_GOLD,           // a = slot, b = 50 or 100: pay coinsgold50 / coinsgold100, the cash sound
+  EV_COINSSPECIAL,   // a = slot: coinsspecial paid there (played by the player, not knocked
+                     // away)
+  EV_GOLD,           // a = slot, b = 50 or 100: coinsgold50 / coinsgold100 paid, the cash sound
   EV_WILDTOBAR,      // a = slot, b = k: wildcard k flies from the card to the wildcard bar
                      // (burst, first sound); landwildcardinbar(b, k) when it arrives
   EV_WILDCARDOWNED,  // a = k: wildcard k arrived in the bar (last sound, burst)
@@ -121,12 +127,12 @@ enum BoardEventKind {
   EV_WILDCARDCHOSEN, // a = k: wildcard k leaves the bar for the stable (card sound, its
                      // flight); landwildcardonstable(b) when it arrives
   EV_WILDCARDPLACED, // a = k: it lies on the stable (slap sound, stable effect)
-  EV_EXTRACHOSEN,    // a = slot 1..3, b = card value: pay coinsextracard at the slot, the
+  EV_EXTRACHOSEN,    // a = slot 1..3, b = card value: coinsextracard paid at the slot, the
                      // selection sound, its flight; landextracard(b, slot) when it arrives
   EV_EXTRAACTIVATED, // a = slot, b = card value: its power starts (stable effect; the slap
                      // sound for the zombie slap)
   // The powers.
-  EV_KNOCKEDAWAY,    // a = slot, b = the power's card value: pay coinspercard at the card,
+  EV_KNOCKEDAWAY,    // a = slot, b = the power's card value: coinspercard paid at the card,
                      // the stable effect, the power's hit sounds (the shot effect)
   EV_BLASTED,        // a = pile, b = the slot aimed at: the blaster's throw (its sound); the
                      // pile's cards follow as EV_KNOCKEDAWAY
@@ -161,6 +167,10 @@ struct Board {
   int drawrequested = 0;   // a talon draw waits for the next performdraw
 
   int streak = 0, beststreak = 0;
+  // The coins the level has paid so far, from the prices of players/economy.h: each paying
+  // event adds its coins here in the step that decides it. The level's result pays them to
+  // the player; a saved level keeps them.
+  int coins = 0;
   int jokeractive = 0;     // the joker lets any free face-up card be played (while jokertimer
                            // runs; switched with it)
 
@@ -180,6 +190,7 @@ struct Board {
   int jokertimer = 0;      // 0 off, else frames since it came up (ends after JOKER_FRAMES)
 
   int undocount = 0, firstdraw = 1;
+  int undoing = 0;         // an undo has begun and not finished: the board waits for it
   int undocard[UNDO_ENTRIES + 1] = {}, undoslot[UNDO_ENTRIES + 1] = {};
   int undokind[UNDO_ENTRIES + 1] = {}, undorank[UNDO_ENTRIES + 1] = {};
   int undofirst[UNDO_ENTRIES + 1] = {};
@@ -233,15 +244,19 @@ bool performdraw(Board& b);             // the requested draw, when there is one
 void recordstreak(Board& b, int n);
 void pushundo(Board& b, int card, int slot, int kind, int first);
 void checkend(Board& b);                // piles cleared, the end of the game
-// At rest, no talon card left and no move, and no power running or on its way.
+// At rest, no talon card left and no move, no power running or on its way, no undo running.
 bool stuck(const Board& b);
 void giveup(Board& b);
 // The result from the cards left and the level's thresholds (the most cards left that still
-// earn 3, 2 and 1 stars).
+// earn 3, 2 and 1 stars), decided once (EV_RESULT): again it changes nothing.
 void decideresult(Board& b, int star3, int star2, int star1);
 
 // --- undo, in the steps the undo animation shows ---
-bool undoallowed(const Board& b);  // an entry, not the automatic first draw, no extra card
+bool undoallowed(const Board& b);  // an entry, not the automatic first draw, no extra card,
+                                   // no undo running
+// The undo begins: from now until undofinish the board takes no move and is not stuck.
+// False (nothing changes) when no undo is allowed.
+bool beginundo(Board& b);
 int undolastkind(const Board& b);
 void undorevertstable(Board& b);   // the stable shows what lay there before
 void undoreturncard(Board& b);     // the card is back on the board or in the talon
@@ -310,5 +325,7 @@ void tickpowers(Board& b);
 void stoppowers(Board& b);  // every power off (the result screen, a new level)
 
 // --- events for the screen ---
-void boardevent(Board& b, int kind, int a = 0, int b2 = 0);
+// Records an event; the coins it pays go into the level's coins at once, even when the
+// event list is full.
+void boardevent(Board& b, int kind, int a = 0, int b2 = 0, int coins = 0);
 int takeevents(Board& b, BoardEvent* out, int max);  // moves them out; returns how many

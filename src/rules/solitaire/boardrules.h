@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "players/economy.h"
 #include "ruleslog.h"
 #include "solitaire/board.h"
 
@@ -28,6 +29,9 @@ inline bool alwayslegal(int v) {
          v == CARD_ZOMBIEBLASTER || v == CARD_JOKER;
 }
 inline bool isextracard(int v) { return v >= CARD_ZOMBIESLAP; }
+
+// The level's sticker under the card comes to light (once: the card no longer carries it).
+void revealsticker(Board& b, int slot);
 
 // The overlap sets of a layout (bit k of touches[s]: slots s and k overlap) become the cover
 // sets: for each slot the overlapping slots of a higher layer.

@@ -52,6 +52,7 @@ void walkboard(int p, B& b, Copy&& copy) {
   copy(b.stableflip, stable_flip[p]);
   copy(b.stablerank, stable_rank[p]);
   copy(b.beststreak, beststreak[p]);
+  copy(b.coins, player_levelcoins[p]);
   copy(b.wildcardused, player_wildcardused[p]);
   copy(b.firstdraw, firstdraw[p]);
   copy(b.undocount, undo_count[p]);

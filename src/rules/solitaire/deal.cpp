@@ -333,6 +333,7 @@ void resumeboard(Board& b) {
   b.stableflip = STABLE_ATREST;
   b.drawrequested = 0;
   b.streak = 0;
+  b.undoing = 0;  // an undo halfway through was saved as done
   // No power outlives the level it ran in, and no flight the screen that ran it.
   stoppowers(b);
   b.wildflight = 0;

@@ -35,7 +35,7 @@ void checkend(Board& b) {
   for (int p = 1; p <= piles; p++) {
     if (b.pilecount[p] == 0) {
       b.pilecount[p] = -1;  // cleared and paid
-      boardevent(b, EV_PILECLEARED, p);
+      boardevent(b, EV_PILECLEARED, p, 0, coinspile);
     }
     cardsleft |= b.pilecount[p] > 0;
   }
@@ -46,7 +46,9 @@ void checkend(Board& b) {
 }
 
 bool stuck(const Board& b) {
-  if (b.gamestat != GAME_PLAYING || b.stableflip < STABLE_ATREST || b.drawrequested) return false;
+  if (b.gamestat != GAME_PLAYING || b.stableflip < STABLE_ATREST || b.drawrequested ||
+      b.undoing)
+    return false;
   if (b.taloncount >= 2 || b.jokeractive || poweractive(b) || powersinflight(b)) return false;
   for (int s = 1; s <= BOARD_SLOTS; s++) {
     if (b.card[s].taken > 0) return false;  // a card still on its way to the stable
@@ -62,7 +64,9 @@ void giveup(Board& b) {
 }
 
 void decideresult(Board& b, int star3, int star2, int star1) {
+  if (b.gameresult != RESULT_RUNNING) return;  // decided once
   const int r = b.cardsremaining;
   b.gameresult = r > star1 ? RESULT_LOST : RESULT_WON;
   b.wonstars = r > star1 ? 0 : r <= star3 ? 3 : r <= star2 ? 2 : 1;
+  boardevent(b, EV_RESULT, b.gameresult, b.wonstars);
 }

@@ -61,7 +61,7 @@ bool updatehints(Board& b, bool wildcardflying) {
 void playcard(Board& b, int slot) {
   if (!legalmove(b, slot)) return;
   BoardCard& c = b.card[slot];
-  if (c.sticker) boardevent(b, EV_STICKERFOUND, slot);
+  revealsticker(b, slot);
   if (isordinary(c.value)) {
     b.streak++;
     c.flyx = c.homex;
@@ -74,7 +74,14 @@ void playcard(Board& b, int slot) {
     takespecial(b, slot, 1);  // wildcards, tools, gold and extra cards
   }
   if (validpile(c.pile)) b.pilecount[c.pile]--;
-  boardevent(b, EV_CARDPLAYED, slot);
+  boardevent(b, EV_CARDPLAYED, slot, 0, coinspercard);
+}
+
+void revealsticker(Board& b, int slot) {
+  BoardCard& c = b.card[slot];
+  if (!c.sticker) return;
+  c.sticker = 0;
+  boardevent(b, EV_STICKERFOUND, slot);
 }
 
 void finishflight(Board& b, int slot) {
@@ -89,12 +96,13 @@ void finishflight(Board& b, int slot) {
   c.taken = 0;
 }
 
-void boardevent(Board& b, int kind, int a, int b2) {
+void boardevent(Board& b, int kind, int a, int b2, int coins) {
+  b.coins += coins;
   if (b.eventcount >= BOARD_EVENTS) {
     b.eventslost++;
     return;
   }
-  b.events[b.eventcount++] = BoardEvent{kind, a, b2};
+  b.events[b.eventcount++] = BoardEvent{kind, a, b2, coins};
 }
 
 int takeevents(Board& b, BoardEvent* out, int max) {

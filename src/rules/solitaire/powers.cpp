@@ -10,8 +10,8 @@ namespace {
 void knockaway(Board& b, int slot, int power) {
   BoardCard& c = b.card[slot];
   // The sticker hidden under the card comes to light as when the card is played.
-  if (c.sticker) boardevent(b, EV_STICKERFOUND, slot);
-  boardevent(b, EV_KNOCKEDAWAY, slot, power);
+  revealsticker(b, slot);
+  boardevent(b, EV_KNOCKEDAWAY, slot, power, coinspercard);
   takespecial(b, slot, 0);
   if (c.taken > 0) {  // an extra card: it is on the stable at once, not on its way there
     c.taken = 0;

@@ -93,11 +93,12 @@ void takespecial(Board& b, int slot, int mode) {
     int last = usetool(b, *tool);
     boardevent(b, tool->event, slot, last);
   } else {  // gold
-    boardevent(b, EV_GOLD, slot, v == CARD_GOLD50 ? 50 : 100);
+    bool fifty = v == CARD_GOLD50;
+    boardevent(b, EV_GOLD, slot, fifty ? 50 : 100, fifty ? coinsgold50 : coinsgold100);
   }
   if (mode == 1) {
     b.streak++;
-    boardevent(b, EV_COINSSPECIAL, slot);
+    boardevent(b, EV_COINSSPECIAL, slot, 0, coinsspecial);
     c.value = CARD_EMPTY;
     c.x = -1;
   }

@@ -16,8 +16,14 @@ void pushundo(Board& b, int card, int slot, int kind, int first) {
 }
 
 bool undoallowed(const Board& b) {
-  if (b.undocount < 1 || b.undocount > UNDO_ENTRIES) return false;
+  if (b.undocount < 1 || b.undocount > UNDO_ENTRIES || b.undoing) return false;
   return b.undofirst[b.undocount] == 0 && b.stablecard < 101 && b.gamestat == GAME_PLAYING;
+}
+
+bool beginundo(Board& b) {
+  if (!undoallowed(b)) return false;
+  b.undoing = 1;
+  return true;
 }
 
 int undolastkind(const Board& b) {
@@ -59,4 +65,5 @@ void undofinish(Board& b) {
   if (i < 1 || i > UNDO_ENTRIES) return;
   b.undocard[i] = b.undoslot[i] = b.undokind[i] = b.undorank[i] = b.undofirst[i] = 0;
   b.undocount--;
+  b.undoing = 0;
 }

@@ -1,5 +1,7 @@
 #include "stickers/stickerrules.h"
 
+#include "players/playerrecord.h"
+
 int stickerrow(int n) { return (n - 1) / STICKER_COLUMNS + 1; }
 int stickercolumn(int n) { return (n - 1) % STICKER_COLUMNS + 1; }
 int stickerat(int row, int column) { return (row - 1) * STICKER_COLUMNS + column; }
@@ -34,4 +36,13 @@ bool payrow(int& coins, int paid[], const int sticker[], int row, int reward) {
   paid[row] = 1;
   coins += reward;
   return true;
+}
+
+bool albumstepplayer(int p, int n, bool start) {
+  if (p < 0 || p >= PLAYER_SLOTS || n < 1 || n > STICKERS) return false;
+  return albumstep(player_sticker[p][n], start);
+}
+
+void stickerhelpshown(int p) {
+  if (p >= 0 && p < PLAYER_SLOTS) player_stickerhelp[p] = 1;
 }

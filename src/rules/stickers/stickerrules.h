@@ -35,6 +35,11 @@ enum RowState {
   ROW_PAID
 };
 RowState rowstate(const int sticker[], const int paid[], int row);
+
+// The same on player p's record (players/playerrecord.h): sticker n's frame in the open
+// album, and the album's help, shown by itself once per profile.
+bool albumstepplayer(int p, int n, bool start);
+void stickerhelpshown(int p);
 // Takes the reward of a payable row: the row is marked paid and `reward` is added to the
 // coins. Returns false (and nothing changes) when the row cannot pay, so a row pays once
 // however often its button is pressed.
