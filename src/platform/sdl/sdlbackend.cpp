@@ -2,9 +2,15 @@
 // input events and high-resolution counter.
 //
 // The window and its context are made at start (hidden), so that a machine without a display
-// or without OpenGL is found out at once with a clear message; opening a window or a
-// full-screen mode only reshapes and shows that one window, so textures stay valid across
-// display switches.
+// or without OpenGL is found out at once with a clear message; opening the window or full
+// screen only reshapes and shows that one window, so textures stay valid across display
+// switches. Full screen covers the desktop of the monitor the window is on, at the desktop's
+// own resolution: the display's mode is never switched (Wayland does not allow it, and on X11
+// it would rearrange the player's other windows).
+//
+// Whatever size the window really has (the player may resize it, the desktop may change
+// under it), every frame is drawn into the letterbox that the virtual area takes in the real
+// drawable, and pointer positions go back through the same letterbox.
 //
 // A frame's quads are collected from the first draw (or cls) after a present until the next
 // present, and drawn in one go then. The collected frame is kept until the next one starts,
@@ -12,6 +18,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -190,15 +197,16 @@ class SdlBackend : public Backend {
     title = t;
     if (win) SDL_SetWindowTitle(win, t.c_str());
   }
+  // The monitor the window is on (its middle), and that monitor's desktop in the units of
+  // window sizes (points, which on a scaled desktop are not pixels).
   int display() { return win ? std::max(0, SDL_GetWindowDisplayIndex(win)) : 0; }
-  int desktopwidth() override {
-    SDL_DisplayMode m;
-    return SDL_GetDesktopDisplayMode(display(), &m) == 0 ? m.w : 0;
+  SDL_Rect desktop() {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(display(), &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+    return r;
   }
-  int desktopheight() override {
-    SDL_DisplayMode m;
-    return SDL_GetDesktopDisplayMode(display(), &m) == 0 ? m.h : 0;
-  }
+  int desktopwidth() override { return desktop().w; }
+  int desktopheight() override { return desktop().h; }
   bool modeexists(int w, int h) override {
     int d = display(), n = SDL_GetNumDisplayModes(d);
     for (int i = 0; i < n; i++) {
@@ -223,23 +231,18 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  // w x h is the size the game's pointer positions are given in; the screen keeps its mode.
   bool openfullscreen(int w, int h) override {
     if (!win || w <= 0 || h <= 0) return false;
-    SDL_DisplayMode want{}, got{};
-    want.w = w, want.h = h, want.refresh_rate = 60;
-    bool exact = modeexists(w, h) && SDL_GetClosestDisplayMode(display(), &want, &got) &&
-                 got.w == w && got.h == h;
-    int r;
-    if (exact) {
-      SDL_SetWindowSize(win, w, h);
-      SDL_SetWindowDisplayMode(win, &got);
-      r = SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN);
-    } else {
-      // No such mode: the whole desktop, with the picture letterboxed onto it.
-      r = SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window first covers its monitor as a plain window: an X server without a window
+    // manager (a kiosk, a virtual display) never acts on the full-screen request itself.
+    SDL_Rect d = desktop();
+    if (!(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) && d.w > 0 && d.h > 0) {
+      SDL_SetWindowPosition(win, d.x, d.y);
+      SDL_SetWindowSize(win, d.w, d.h);
     }
-    if (r != 0) {
-      fprintf(stderr, "Marrowdeck: full screen %dx%d failed (%s).\n", w, h, SDL_GetError());
+    if (SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      fprintf(stderr, "Marrowdeck: full screen failed (%s).\n", SDL_GetError());
       return false;
     }
     shown(w, h);
@@ -350,10 +353,11 @@ class SdlBackend : public Backend {
   void movemouse(int x, int y) override {
     if (!win || !(SDL_GetWindowFlags(win) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)))
       return;  // never take the pointer away from another program
-    int ww, wh, px, py;
-    SDL_GetWindowSize(win, &ww, &wh);
-    pointer_fromnominal(ww, wh, virtw, virth, nomw, nomh, x, y, px, py);
-    SDL_WarpMouseInWindow(win, px, py);
+    if (nomw <= 0 || nomh <= 0) return;
+    // The middle of the nominal pixel, so that the pointer reads back as the same pixel.
+    float px, py;
+    virtualtowindow((x + 0.5f) * virtw / nomw, (y + 0.5f) * virth / nomh, px, py);
+    SDL_WarpMouseInWindow(win, int(std::floor(px)), int(std::floor(py)));
   }
 
   void showpointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -484,11 +488,48 @@ class SdlBackend : public Backend {
 
   // ---- input helpers ----
 
-  void pointer(int x, int y) {
-    int ww, wh, nx, ny;
+  // Where the virtual area lies in the window: the letterbox in the real drawable (pixels),
+  // and how many drawable pixels one window point has (more than one on a scaled desktop).
+  struct Placement {
+    LetterBox box;
+    double kx = 1, ky = 1;
+  };
+  Placement placement() {
+    Placement p;
+    int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
-    pointer_tonominal(ww, wh, virtw, virth, nomw, nomh, float(x), float(y), nx, ny);
-    input_mousemove(nx, ny);
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) p.kx = double(dw) / ww, p.ky = double(dh) / wh;
+    p.box = letterbox(dw, dh, virtw, virth);
+    return p;
+  }
+
+  // A point of the window (window points, as pointer events give it) in virtual pixels of
+  // the game's area: the same letterbox that draw() shows the area in. Outside the letterbox
+  // the position lies beyond the area's edge.
+  void windowtovirtual(float px, float py, double& vx, double& vy) {
+    Placement p = placement();
+    if (p.box.w <= 0 || p.box.h <= 0) {
+      vx = px, vy = py;
+      return;
+    }
+    vx = (px * p.kx - p.box.x) * virtw / p.box.w;
+    vy = (py * p.ky - p.box.y) * virth / p.box.h;
+  }
+
+  void virtualtowindow(double vx, double vy, float& px, float& py) {
+    Placement p = placement();
+    px = float((p.box.x + vx * p.box.w / virtw) / p.kx);
+    py = float((p.box.y + vy * p.box.h / virth) / p.ky);
+  }
+
+  // A pointer event: the centre of the window pixel it names, in the nominal pixels the game
+  // reads (the size the game opened), kept inside them as the pointer never leaves the game.
+  void pointer(int x, int y) {
+    double vx, vy;
+    windowtovirtual(x + 0.5f, y + 0.5f, vx, vy);
+    int nx = int(std::floor(vx * nomw / virtw)), ny = int(std::floor(vy * nomh / virth));
+    input_mousemove(std::clamp(nx, 0, nomw - 1), std::clamp(ny, 0, nomh - 1));
   }
 
   void setsuspended(bool s) {
