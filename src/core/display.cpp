@@ -128,7 +128,8 @@ void togglescreensize(int index, int full) {
 
 void followdisplay() {
   if (fullscreen != 1) return;  // a window keeps its size; the picture follows the window
-  if (plat_desktopwidth() == desktopwidth && plat_desktopheight() == desktopheight) return;
+  int w = plat_desktopwidth(), h = plat_desktopheight();
+  if (w <= 0 || h <= 0 || (w == desktopwidth && h == desktopheight)) return;  // 0: not told
   checkvideo();
   openfullscreenmode(bestmode);
   afteropen();

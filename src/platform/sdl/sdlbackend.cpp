@@ -18,7 +18,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -353,11 +352,9 @@ class SdlBackend : public Backend {
   void movemouse(int x, int y) override {
     if (!win || !(SDL_GetWindowFlags(win) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)))
       return;  // never take the pointer away from another program
-    if (nomw <= 0 || nomh <= 0) return;
-    // The middle of the nominal pixel, so that the pointer reads back as the same pixel.
-    float px, py;
-    virtualtowindow((x + 0.5f) * virtw / nomw, (y + 0.5f) * virth / nomh, px, py);
-    SDL_WarpMouseInWindow(win, int(std::floor(px)), int(std::floor(py)));
+    int px, py;
+    areatowindow(x, y, nomw, nomh, px, py);
+    SDL_WarpMouseInWindow(win, px, py);
   }
 
   void showpointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -488,48 +485,42 @@ class SdlBackend : public Backend {
 
   // ---- input helpers ----
 
-  // Where the virtual area lies in the window: the letterbox in the real drawable (pixels),
-  // and how many drawable pixels one window point has (more than one on a scaled desktop).
-  struct Placement {
-    LetterBox box;
-    double kx = 1, ky = 1;
-  };
-  Placement placement() {
-    Placement p;
-    int ww = 0, wh = 0, dw = 0, dh = 0;
+  // The real drawable in pixels, and drawable pixels per window point: more than one on a
+  // scaled desktop, where pointer events and window sizes come in points.
+  void drawable(int& dw, int& dh, double& kx, double& ky) {
+    int ww = 0, wh = 0;
+    dw = dh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
     SDL_GL_GetDrawableSize(win, &dw, &dh);
-    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) p.kx = double(dw) / ww, p.ky = double(dh) / wh;
-    p.box = letterbox(dw, dh, virtw, virth);
-    return p;
+    kx = ky = 1;
+    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) kx = double(dw) / ww, ky = double(dh) / wh;
   }
 
-  // A point of the window (window points, as pointer events give it) in virtual pixels of
-  // the game's area: the same letterbox that draw() shows the area in. Outside the letterbox
-  // the position lies beyond the area's edge.
-  void windowtovirtual(float px, float py, double& vx, double& vy) {
-    Placement p = placement();
-    if (p.box.w <= 0 || p.box.h <= 0) {
-      vx = px, vy = py;
-      return;
-    }
-    vx = (px * p.kx - p.box.x) * virtw / p.box.w;
-    vy = (py * p.ky - p.box.y) * virth / p.box.h;
+  // A pointer position in window points, through the letterbox that draw() shows the virtual
+  // area in, to pixels of a w x h copy of the area: the size the game opened (what the game
+  // reads), or the virtual area itself (virtw x virth). Beyond the letterbox: the nearest edge.
+  void windowtoarea(int x, int y, int w, int h, int& ax, int& ay) {
+    int dw, dh;
+    double kx, ky;
+    drawable(dw, dh, kx, ky);
+    // The middle of the point in drawable pixels, less the half pixel the maths adds back.
+    pointer_tonominal(dw, dh, virtw, virth, w, h, float((x + 0.5) * kx - 0.5),
+                      float((y + 0.5) * ky - 0.5), ax, ay);
   }
 
-  void virtualtowindow(double vx, double vy, float& px, float& py) {
-    Placement p = placement();
-    px = float((p.box.x + vx * p.box.w / virtw) / p.kx);
-    py = float((p.box.y + vy * p.box.h / virth) / p.ky);
+  // The reverse, for moving the pointer: the window point that reads back as (ax, ay).
+  void areatowindow(int ax, int ay, int w, int h, int& x, int& y) {
+    int dw, dh, px, py;
+    double kx, ky;
+    drawable(dw, dh, kx, ky);
+    pointer_fromnominal(dw, dh, virtw, virth, w, h, ax, ay, px, py);
+    x = int(px / kx), y = int(py / ky);
   }
 
-  // A pointer event: the centre of the window pixel it names, in the nominal pixels the game
-  // reads (the size the game opened), kept inside them as the pointer never leaves the game.
   void pointer(int x, int y) {
-    double vx, vy;
-    windowtovirtual(x + 0.5f, y + 0.5f, vx, vy);
-    int nx = int(std::floor(vx * nomw / virtw)), ny = int(std::floor(vy * nomh / virth));
-    input_mousemove(std::clamp(nx, 0, nomw - 1), std::clamp(ny, 0, nomh - 1));
+    int nx, ny;
+    windowtoarea(x, y, nomw, nomh, nx, ny);
+    input_mousemove(nx, ny);
   }
 
   void setsuspended(bool s) {
