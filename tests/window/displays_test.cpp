@@ -289,20 +289,44 @@ Layout layoutof(const Desk& d, bool full) {
   return l;
 }
 
-// The Play button sits where the menu puts it (the middle of the area, 670 down) once its
-// slide-in has ended: both ends of it are the button's green, in full light.
-bool playbuttonshown(XServer& x, const Layout& l) {
+// The colours of both ends of the Play button where the menu puts it (the middle of the
+// area, 670 down), or nothing while they are not the button's green in full light (the
+// button is still sliding in, or a popup dims the menu).
+std::vector<int> playbutton(XServer& x, const Layout& l) {
   Point a = onscreen(l.picture, l.aw, l.aw / 2.0 - 150, 650);
   Point b = onscreen(l.picture, l.aw, l.aw / 2.0 + 150, 690);
   Shot s = x.shot({a.x, a.y, b.x - a.x + 1, b.y - a.y + 1});
-  if (s.w <= 0) return false;
+  std::vector<int> colours;
+  if (s.w <= 0) return colours;
   for (int dx : {-150, 150})
     for (int vy : {650, 690}) {
       Point p = onscreen(l.picture, l.aw, l.aw / 2.0 + dx, vy);
       const uint8_t* c = s.at(p.x, p.y);
-      if (!(c[1] > 120 && c[1] > c[0] + 30 && c[1] > c[2] + 30)) return false;
+      if (!(c[1] > 120 && c[1] > c[0] + 30 && c[1] > c[2] + 30)) return {};
+      colours.insert(colours.end(), c, c + 3);
     }
-  return true;
+  return colours;
+}
+
+// The menu at rest, ready for a click: the Play button in place and its colours unchanged for
+// a second (a popup fading out, which still holds the menu's buttons, changes them every
+// frame).
+bool menuatrest(XServer& x, const Layout& l, int seconds) {
+  std::vector<int> first;
+  auto since = std::chrono::steady_clock::now();
+  return waitfor(
+      [&] {
+        std::vector<int> now = playbutton(x, l);
+        bool same = !now.empty() && now.size() == first.size();
+        for (size_t i = 0; same && i < now.size(); i++) same = std::abs(now[i] - first[i]) <= 2;
+        if (!same) {
+          first = now;
+          since = std::chrono::steady_clock::now();
+          return false;
+        }
+        return std::chrono::steady_clock::now() - since >= std::chrono::seconds(1);
+      },
+      seconds);
 }
 
 // The light of the sides of the menu, away from any popup.
@@ -441,10 +465,9 @@ TEST_P(Displays, MenuIsWholeAndPlayableInBothModes) {
       savepng(s, tag + "-" + std::to_string(pass) + mode + "-" + step);
       return s;
     };
-    bool inplace = waitfor([&] { return playbuttonshown(x, l); }, 180);
-    if (!inplace) shoot("nomenu");
-    ASSERT_TRUE(inplace) << "the menu's Play button is not where it should be";
-    sleepms(300);  // the last pixels of the slide
+    bool atrest = menuatrest(x, l, 180);
+    if (!atrest) shoot("nomenu");
+    ASSERT_TRUE(atrest) << "the menu's Play button is not where it should be";
     expectwhole(shoot("menu"), l, "menu");
     double light = sidelight(x, l);
 
@@ -458,7 +481,7 @@ TEST_P(Displays, MenuIsWholeAndPlayableInBothModes) {
     if (pass == 3) break;
 
     // Options, and its full-screen box.
-    ASSERT_TRUE(waitfor([&] { return playbuttonshown(x, l); }, 60));
+    ASSERT_TRUE(menuatrest(x, l, 60)) << "the name entry did not close";
     x.click(onscreen(l.picture, l.aw, l.aw / 2.0, 800));
     ASSERT_TRUE(dimmed()) << "Options opened nothing";
     sleepms(500);  // the popup's opening
