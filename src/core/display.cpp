@@ -1,61 +1,71 @@
-// Display modes and the window.
+// The display: full screen on the desktop, the window, the drawing area and the pointer
+// scaling.
 #include "core/display.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "core/core.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 
-int modewidth[11], modeheight[11], modeexists[11];
-int desktopwidth = 0, desktopheight = 0, bestmode = 6;
-int fullscreen = 1, screenmode = 1;
+const int areawidth[AREA_COUNT + 1] = {0, 1920, 1920, 1800, 1728, 1440};
+
+int desktopwidth = 0, desktopheight = 0, bestmode = AREA_WIDE;
+int fullscreen = 1, screenmode = AREA_WIDE;
 int windowwidth = 0, windowheight = 0;
 float mousescalex = 1, mousescaley = 1;
 int mainwindow = 0;
 
 void resetdisplay() {
-  for (int i = 0; i < 11; i++) modewidth[i] = modeheight[i] = modeexists[i] = 0;
   desktopwidth = desktopheight = 0;
-  bestmode = 6;
-  fullscreen = screenmode = 1;
+  bestmode = AREA_WIDE;
+  fullscreen = 1;
+  screenmode = AREA_WIDE;
   windowwidth = windowheight = 0;
   mousescalex = mousescaley = 1;
   mainwindow = 0;
 }
 
-// The drawing area each full-screen mode shows (mode 6 keeps its own size).
-static const int areawidth[7] = {0, 1920, 1920, 1800, 1728, 1440, 1024};
-static const int areaheight[7] = {0, 1080, 1080, 1080, 1080, 1080, 600};
-
-static std::string modetext(int i) {
-  return std::to_string(modewidth[i]) + "x" + std::to_string(modeheight[i]);
+int areaforshape(int w, int h) {
+  if (w <= 0 || h <= 0) return AREA_WIDE;
+  // The width that fills the display at 1080 pixels high is 1080 * w / h; compare in whole
+  // numbers, scaled by h.
+  int best = AREA_WIDE;
+  int64_t bestgap = INT64_MAX;
+  for (int i = 1; i <= AREA_COUNT; i++) {
+    int64_t gap = std::llabs(int64_t(1080) * w - int64_t(areawidth[i]) * h);
+    if (gap < bestgap) best = i, bestgap = gap;
+  }
+  return best;
 }
+
+void defaultwindowsize(int dw, int dh, int& w, int& h) {
+  if (dw <= 0 || dh <= 0) {  // the desktop did not tell its size
+    w = 1200, h = 674;
+    return;
+  }
+  // Five eighths of the width, and no more than seven eighths of the height, so that the
+  // window's frame and the desktop's panels fit beside it. Even sizes centre exactly (1200 x
+  // 674 on a 1920 x 1080 desktop).
+  w = std::min(dw * 5 / 8, dh * 7 / 8 * 16 / 9) & ~1;
+  h = (w * 9 / 16) & ~1;
+}
+
+static std::string sizetext(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
 void checkvideo() {
   desktopwidth = plat_desktopwidth();
   desktopheight = plat_desktopheight();
-  int r = desktopwidth > 0 ? desktopheight * 1000 / desktopwidth : 1;
-  static const int w[7] = {0, 1920, 1366, 1280, 1440, 1024, 1024};
-  static const int h[7] = {0, 1080, 768, 768, 900, 768, 600};
-  for (int i = 1; i <= 6; i++) {
-    modewidth[i] = w[i];
-    modeheight[i] = h[i];
-    modeexists[i] = plat_modeexists(w[i], h[i]) ? 1 : 0;
-    writelog("GraphicMode", std::to_string(i) + " = " + modetext(i) +
-                                (modeexists[i] ? " ok" : " not exists"));
-  }
-  if (r >= 750)
-    for (int i = 1; i <= 4; i++) modeexists[i] = 0;
-  if (r == 600) modeexists[1] = modeexists[2] = modeexists[4] = 0;
-  if (desktopwidth == 1440 && desktopheight == 900)
-    for (int i = 1; i <= 3; i++) modeexists[i] = 0;
-  bestmode = 6;
-  for (int i = 5; i >= 1; i--)
-    if (modeexists[i]) bestmode = i;
-  writelog("Desktop screensize", std::to_string(desktopwidth) + "x" + std::to_string(desktopheight));
-  writelog("Best Mode", std::to_string(bestmode) + " = " + modetext(bestmode));
+  bestmode = areaforshape(desktopwidth, desktopheight);
+  writelog("Desktop screensize", sizetext(desktopwidth, desktopheight));
+  writelog("Best Mode", std::to_string(bestmode) + " = " + sizetext(areawidth[bestmode], 1080));
 }
 
-// After any switch: sizes, pointer scaling and the icon.
+// After any switch: the pointer scaling and the icon. The pointer reaches the game in pixels
+// of the size the game opened (windowwidth x windowheight), whatever the real size of the
+// window is now: the platform maps it through the picture's real place on the screen.
 static void afteropen() {
   mousescalex = (windowwidth * 1000 / screenwidth) * 0.001f;
   mousescaley = (windowheight * 1000 / screenheight) * 0.001f;
@@ -64,35 +74,36 @@ static void afteropen() {
   plat_showpointer(customcursor != 1);
 }
 
-static void openwindowmode() {
-  windowwidth = desktopwidth <= 1024 ? 960 : 1200;
-  windowheight = desktopwidth <= 1024 ? 540 : 674;
-  plat_openwindow(windowwidth, windowheight);
-  plat_setvirtualresolution(1920, 1080);
-  screenwidth = 1920;
+static void setarea(int width) {
+  screenwidth = width;
   screenheight = 1080;
+  plat_setvirtualresolution(screenwidth, screenheight);
+}
+
+static void openwindowmode() {
+  defaultwindowsize(desktopwidth, desktopheight, windowwidth, windowheight);
+  plat_openwindow(windowwidth, windowheight);
+  setarea(1920);
   fullscreen = 0;
 }
 
 static void openfullscreenmode(int index) {
-  windowwidth = modewidth[index];
-  windowheight = modeheight[index];
+  if (index < 1 || index > AREA_COUNT) index = bestmode;
+  windowwidth = desktopwidth > 0 ? desktopwidth : 1920;
+  windowheight = desktopheight > 0 ? desktopheight : 1080;
   if (!plat_openfullscreen(windowwidth, windowheight)) {
-    // The mode table promised a mode the system would not open: play in the window.
-    writelog("i", "full screen " + modetext(index) + " failed, window instead");
+    writelog("i", "full screen " + sizetext(windowwidth, windowheight) + " failed, window instead");
     openwindowmode();
     return;
   }
-  screenwidth = areawidth[index];
-  screenheight = areaheight[index];
-  plat_setvirtualresolution(screenwidth, screenheight);
+  setarea(areawidth[index]);
   screenmode = index;
   fullscreen = 1;
 }
 
 void instgraphic() {
-  if (screenmode < bestmode) screenmode = bestmode;
-  if (screenmode > 6) screenmode = 6;
+  // Full screen fits the desktop of today, whatever area a former desktop had.
+  screenmode = bestmode;
   if (fullscreen != 0) openfullscreenmode(screenmode);
   else openwindowmode();
   afteropen();
@@ -100,13 +111,26 @@ void instgraphic() {
 
 void togglescreensize(int index, int full) {
   if (full == 0 && fullscreen == 1) {
+    checkvideo();  // the window may have moved to another monitor
     openwindowmode();
     afteropen();
-  } else if ((full == 1 && fullscreen == 0) || index != screenmode) {
-    if (index < bestmode) index = bestmode;
-    if (index > 6) index = 6;
-    openfullscreenmode(index);
-    afteropen();
+  } else if (full == 1) {
+    bool own = index < 1 || index > AREA_COUNT;
+    int want = own ? areaforshape(plat_desktopwidth(), plat_desktopheight()) : index;
+    if (fullscreen == 0 || want != screenmode) {  // else: already showing it, nothing changes
+      checkvideo();
+      openfullscreenmode(want);
+      afteropen();
+    }
   }
   savesettings(0);
+}
+
+void followdisplay() {
+  if (fullscreen != 1) return;  // a window keeps its size; the picture follows the window
+  int w = plat_desktopwidth(), h = plat_desktopheight();
+  if (w <= 0 || h <= 0 || (w == desktopwidth && h == desktopheight)) return;  // 0: not told
+  checkvideo();
+  openfullscreenmode(bestmode);
+  afteropen();
 }

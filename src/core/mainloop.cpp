@@ -177,6 +177,7 @@ static void handlesuspension() {
 
 void pollinput() {
   plat_pumpinput();
+  followdisplay();  // before the pointer is scaled: a changed desktop changes the scaling
   mousehit1 = mousehit2 = mousedown1 = mousemoved = 0;
   key_escape = key_f1 = key_f3 = key_f4 = key_f5 = key_f6 = key_f7 = key_f8 = key_f9 = 0;
   if (oldmousex != mousex || oldmousey != mousey) mousemoved = 1;

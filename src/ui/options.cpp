@@ -11,9 +11,6 @@
 #include "ui/ui.h"
 
 namespace {
-// The full-screen box asks for the first of these sizes that the system offers.
-const int fullsizes[5][2] = {{1920, 1080}, {1366, 768}, {1280, 768}, {1440, 900}, {1024, 768}};
-
 int clampvolume(int v) { return std::max(0, std::min(300, v)); }
 
 void slider(float x, float y, const Image& symbol, int volume, int& drag, int otherdrag,
@@ -25,18 +22,9 @@ void slider(float x, float y, const Image& symbol, int volume, int& drag, int ot
   if (drag == 1) target = mousex - int(x) + 92;
 }
 
-void togglefullscreen() {
-  if (fullscreen == 1) {
-    togglescreensize(0, 0);
-    return;
-  }
-  for (int i = 1; i <= 5; i++)
-    if (plat_modeexists(fullsizes[i - 1][0], fullsizes[i - 1][1])) {
-      togglescreensize(i, 1);
-      return;
-    }
-  // No size is offered: the box does nothing.
-}
+// Full screen on the desktop as it is (the drawing area that fits its shape), or back to the
+// window.
+void togglefullscreen() { togglescreensize(0, fullscreen == 1 ? 0 : 1); }
 
 void togglepointer() {
   customcursor = customcursor == 1 ? -1 : 1;

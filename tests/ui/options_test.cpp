@@ -118,28 +118,28 @@ TEST_F(Ui, CheckBoxesSwitchPointerAndCoinBounce) {
   EXPECT_EQ(coinbounce, 1);
 }
 
-TEST_F(Ui, FullScreenBoxUsesTheFirstOfferedSize) {
+TEST_F(Ui, FullScreenBoxSwitchesBothWaysOnADesktopOfAnySize) {
+  // A 16:10 panel that offers no mode but its own: full screen covers it as it is.
+  headless_setdesktop(1280, 800);
+  headless_setmodes({{1280, 800}});
   togglescreensize(0, 0);  // start in the window
   ASSERT_EQ(fullscreen, 0);
   openoptions();
 
-  headless_setmodes({});
-  int opened = headless_opencount();
-  clickbox(1);
-  EXPECT_EQ(fullscreen, 0) << "no size offered: nothing happens";
-  EXPECT_EQ(headless_opencount(), opened);
-
-  headless_setmodes({{1024, 768}, {1366, 768}});
   clickbox(1);
   EXPECT_EQ(fullscreen, 1);
-  EXPECT_EQ(screenmode, 2);
-  EXPECT_EQ(headless_openedw(), 1366);
   EXPECT_TRUE(headless_fullscreen());
+  EXPECT_EQ(headless_openedw(), 1280);
+  EXPECT_EQ(headless_openedh(), 800);
+  EXPECT_EQ(screenwidth, 1728);
+  EXPECT_EQ(screenmode, 4);
 
   uiframe();
-  clickbox(1);
+  clickbox(1);  // the box is where the 1728-wide area puts it
   EXPECT_EQ(fullscreen, 0) << "from full screen back to the window";
   EXPECT_FALSE(headless_fullscreen());
+  EXPECT_EQ(headless_openedw(), 800);
+  EXPECT_EQ(screenwidth, 1920);
 }
 
 TEST_F(Ui, CloseSavesTheSettingsAndTheButtonOpensTheInformationPage) {

@@ -321,7 +321,7 @@ TEST_F(Window, ResizedWindowLetterboxesAndMapsThePointer) {
   settle();
 }
 
-TEST_F(Window, FullScreenModesAndBackToTheWindow) {
+TEST_F(Window, FullScreenCoversTheDesktopAsItIsAndBackToTheWindow) {
   int dw = plat_desktopwidth(), dh = plat_desktopheight();
   ASSERT_GT(dw, 0);
   ASSERT_GT(dh, 0);
@@ -337,18 +337,50 @@ TEST_F(Window, FullScreenModesAndBackToTheWindow) {
     plat_flip(true);
   };
   ASSERT_TRUE(plat_openfullscreen(dw, dh));
-  frame(dw, dh);
+  frame(1920, 1080);
   Shot s = screenshot("fullscreen.png");
   EXPECT_EQ(s.w, dw);
   EXPECT_EQ(s.h, dh);
   EXPECT_RGB_NEAR(s.at(dw / 2, dh / 2), 255, 255, 255, 8);
 
-  // A mode the display lacks: the whole desktop, the area letterboxed onto it.
-  ASSERT_TRUE(plat_openfullscreen(1024, 600));
-  frame(1024, 600);
-  s = screenshot("fullscreen-nomode.png");
-  EXPECT_EQ(s.w, dw);
-  EXPECT_RGB_NEAR(s.at(dw / 2, dh / 2), 255, 255, 255, 8);
+  // The game's pointer size is not a screen mode: the screen keeps its own, and a 4:3 area
+  // shows in the middle of it between black bars, the pointer mapped through them.
+  ASSERT_TRUE(plat_openfullscreen(1024, 768));
+  std::vector<uint8_t> white(16 * 16 * 4, 255);
+  Image fill = makepicture("white.png", 16, 16, white);
+  plat_setvirtualresolution(1440, 1080);
+  settle();
+  plat_cls();
+  plat_setscale(90, 67.5f);  // the whole 1440 x 1080 area
+  plat_drawimage(fill, 720, 540, 0);
+  plat_flip(true);
+  s = screenshot("fullscreen-43.png");
+  ASSERT_EQ(s.w, dw);
+  ASSERT_EQ(s.h, dh);
+  int bar = (dw - dh * 4 / 3) / 2;  // 240 on a 1920 x 1080 desktop
+  EXPECT_EQ(s.at(bar - 2, dh / 2)[0], 0);
+  EXPECT_EQ(s.at(bar + 2, dh / 2)[0], 255);
+  EXPECT_EQ(s.at(dw - bar - 3, dh / 2)[0], 255);
+  EXPECT_EQ(s.at(dw - bar + 1, dh / 2)[0], 0);
+  SDL_Window* w = SDL_GL_GetCurrentWindow();
+  const struct {
+    int x, y, nx, ny;
+  } points[] = {
+      {bar, 0, 0, 0},                      // the area's corner
+      {dw / 2, dh / 2, 512, 384},          // its middle
+      {bar / 2, dh / 2, 0, 384},           // on a bar: the nearest edge
+      {dw - 1, dh - 1, 1023, 767},
+  };
+  for (const auto& p : points) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(w);
+    e.motion.x = p.x, e.motion.y = p.y;
+    SDL_PushEvent(&e);
+    plat_pumpinput();
+    EXPECT_EQ(plat_mousex(), p.nx) << p.x << "," << p.y;
+    EXPECT_EQ(plat_mousey(), p.ny) << p.x << "," << p.y;
+  }
 
   ASSERT_TRUE(plat_openwindow(1200, 674));
   frame(1920, 1080);

@@ -2,9 +2,15 @@
 // input events and high-resolution counter.
 //
 // The window and its context are made at start (hidden), so that a machine without a display
-// or without OpenGL is found out at once with a clear message; opening a window or a
-// full-screen mode only reshapes and shows that one window, so textures stay valid across
-// display switches.
+// or without OpenGL is found out at once with a clear message; opening the window or full
+// screen only reshapes and shows that one window, so textures stay valid across display
+// switches. Full screen covers the desktop of the monitor the window is on, at the desktop's
+// own resolution: the display's mode is never switched (Wayland does not allow it, and on X11
+// it would rearrange the player's other windows).
+//
+// Whatever size the window really has (the player may resize it, the desktop may change
+// under it), every frame is drawn into the letterbox that the virtual area takes in the real
+// drawable, and pointer positions go back through the same letterbox.
 //
 // A frame's quads are collected from the first draw (or cls) after a present until the next
 // present, and drawn in one go then. The collected frame is kept until the next one starts,
@@ -190,15 +196,16 @@ class SdlBackend : public Backend {
     title = t;
     if (win) SDL_SetWindowTitle(win, t.c_str());
   }
+  // The monitor the window is on (its middle), and that monitor's desktop in the units of
+  // window sizes (points, which on a scaled desktop are not pixels).
   int display() { return win ? std::max(0, SDL_GetWindowDisplayIndex(win)) : 0; }
-  int desktopwidth() override {
-    SDL_DisplayMode m;
-    return SDL_GetDesktopDisplayMode(display(), &m) == 0 ? m.w : 0;
+  SDL_Rect desktop() {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(display(), &r) != 0) r = SDL_Rect{0, 0, 0, 0};
+    return r;
   }
-  int desktopheight() override {
-    SDL_DisplayMode m;
-    return SDL_GetDesktopDisplayMode(display(), &m) == 0 ? m.h : 0;
-  }
+  int desktopwidth() override { return desktop().w; }
+  int desktopheight() override { return desktop().h; }
   bool modeexists(int w, int h) override {
     int d = display(), n = SDL_GetNumDisplayModes(d);
     for (int i = 0; i < n; i++) {
@@ -223,23 +230,18 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  // w x h is the size the game's pointer positions are given in; the screen keeps its mode.
   bool openfullscreen(int w, int h) override {
     if (!win || w <= 0 || h <= 0) return false;
-    SDL_DisplayMode want{}, got{};
-    want.w = w, want.h = h, want.refresh_rate = 60;
-    bool exact = modeexists(w, h) && SDL_GetClosestDisplayMode(display(), &want, &got) &&
-                 got.w == w && got.h == h;
-    int r;
-    if (exact) {
-      SDL_SetWindowSize(win, w, h);
-      SDL_SetWindowDisplayMode(win, &got);
-      r = SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN);
-    } else {
-      // No such mode: the whole desktop, with the picture letterboxed onto it.
-      r = SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window first covers its monitor as a plain window: an X server without a window
+    // manager (a kiosk, a virtual display) never acts on the full-screen request itself.
+    SDL_Rect d = desktop();
+    if (!(SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN) && d.w > 0 && d.h > 0) {
+      SDL_SetWindowPosition(win, d.x, d.y);
+      SDL_SetWindowSize(win, d.w, d.h);
     }
-    if (r != 0) {
-      fprintf(stderr, "Marrowdeck: full screen %dx%d failed (%s).\n", w, h, SDL_GetError());
+    if (SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      fprintf(stderr, "Marrowdeck: full screen failed (%s).\n", SDL_GetError());
       return false;
     }
     shown(w, h);
@@ -350,9 +352,8 @@ class SdlBackend : public Backend {
   void movemouse(int x, int y) override {
     if (!win || !(SDL_GetWindowFlags(win) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)))
       return;  // never take the pointer away from another program
-    int ww, wh, px, py;
-    SDL_GetWindowSize(win, &ww, &wh);
-    pointer_fromnominal(ww, wh, virtw, virth, nomw, nomh, x, y, px, py);
+    int px, py;
+    areatowindow(x, y, nomw, nomh, px, py);
     SDL_WarpMouseInWindow(win, px, py);
   }
 
@@ -484,10 +485,41 @@ class SdlBackend : public Backend {
 
   // ---- input helpers ----
 
-  void pointer(int x, int y) {
-    int ww, wh, nx, ny;
+  // The real drawable in pixels, and drawable pixels per window point: more than one on a
+  // scaled desktop, where pointer events and window sizes come in points.
+  void drawable(int& dw, int& dh, double& kx, double& ky) {
+    int ww = 0, wh = 0;
+    dw = dh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
-    pointer_tonominal(ww, wh, virtw, virth, nomw, nomh, float(x), float(y), nx, ny);
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    kx = ky = 1;
+    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) kx = double(dw) / ww, ky = double(dh) / wh;
+  }
+
+  // A pointer position in window points, through the letterbox that draw() shows the virtual
+  // area in, to pixels of a w x h copy of the area: the size the game opened (what the game
+  // reads), or the virtual area itself (virtw x virth). Beyond the letterbox: the nearest edge.
+  void windowtoarea(int x, int y, int w, int h, int& ax, int& ay) {
+    int dw, dh;
+    double kx, ky;
+    drawable(dw, dh, kx, ky);
+    // The middle of the point in drawable pixels, less the half pixel the maths adds back.
+    pointer_tonominal(dw, dh, virtw, virth, w, h, float((x + 0.5) * kx - 0.5),
+                      float((y + 0.5) * ky - 0.5), ax, ay);
+  }
+
+  // The reverse, for moving the pointer: the window point that reads back as (ax, ay).
+  void areatowindow(int ax, int ay, int w, int h, int& x, int& y) {
+    int dw, dh, px, py;
+    double kx, ky;
+    drawable(dw, dh, kx, ky);
+    pointer_fromnominal(dw, dh, virtw, virth, w, h, ax, ay, px, py);
+    x = int(px / kx), y = int(py / ky);
+  }
+
+  void pointer(int x, int y) {
+    int nx, ny;
+    windowtoarea(x, y, nomw, nomh, nx, ny);
     input_mousemove(nx, ny);
   }
 
