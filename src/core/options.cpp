@@ -54,6 +54,10 @@ const Option options[] = {
     {"--timedemo-bare", nullptr, 0,
      "with --timedemo: from the script's mark line on, draw only the full-screen background",
      [](const char*, long long) { launch.timedemobare = true; }},
+    {"--plain-draw", nullptr, 0,
+     "draw every frame whole and every picture blended, without the renderer's fast paths "
+     "(for comparing; the picture is the same)",
+     [](const char*, long long) { launch.platform.plaindraw = true; }},
     {"--help", nullptr, 0, "print this help and exit",
      [](const char*, long long) { launch.help = true; }},
     {"--version", nullptr, 0, "print the name and version and exit",

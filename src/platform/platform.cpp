@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
+#include <sys/stat.h>
 
 #include "platform/audio_record.h"
 #include "platform/backend.h"
@@ -94,13 +96,50 @@ bool plat_screenshot(const std::string& png) { return g_backend->screenshot(png)
 
 // ---- images ----
 
+// The pictures loaded so far by file, so that a file loaded again while the first is held
+// is not decoded again: the new picture takes the first one's size, mask and textures.
+struct LoadedFile {
+  std::weak_ptr<PlatImage> img;
+  int64_t size = -1, mtime = 0;  // the file as it was: a file written anew is decoded anew
+};
+static std::map<std::string, LoadedFile>& loadedfiles() {
+  static std::map<std::string, LoadedFile> m;
+  return m;
+}
+
+static void filestamp(const std::string& file, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  if (stat(file.c_str(), &st) != 0) {
+    size = -1, mtime = 0;
+    return;
+  }
+  size = int64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+static bool sharefile(PlatImage& img) {
+  auto it = loadedfiles().find(img.file);
+  if (it == loadedfiles().end()) return false;
+  int64_t size, mtime;
+  filestamp(img.file, size, mtime);
+  if (size != it->second.size || mtime != it->second.mtime) return false;
+  Image same = it->second.img.lock();
+  if (!same || same->contenthash == 0) return false;
+  img.width = same->width, img.height = same->height;
+  img.hasalpha = same->hasalpha;
+  img.mask = same->mask;
+  img.opaquerects = same->opaquerects;
+  img.contenthash = same->contenthash;
+  if (same->mask.empty()) img.rgba = same->rgba;
+  return true;
+}
+
 static Image makeimage(const std::string& path, int cellw, int cellh, int first, int count) {
   auto img = std::make_shared<PlatImage>();
   img->file = plat_resolvepath(path);
   // Without a window nothing is drawn: the size is enough until a hit test reads the pixels.
   bool loaded = plat_isheadless() ? image_size(img->file, img->width, img->height)
-                                  : image_decode(img->file, img->width, img->height,
-                                                 img->rgba, img->hasalpha);
+                                  : sharefile(*img) || image_decodeinto(img->file, *img);
   if (!loaded) return Image();
   img->path = path;
   img->serial = imageserial++;
@@ -119,6 +158,18 @@ static Image makeimage(const std::string& path, int cellw, int cellh, int first,
   if (automid) {
     img->hx = cellw / 2.0f;
     img->hy = cellh / 2.0f;
+  }
+  if (!plat_isheadless()) {
+    auto& files = loadedfiles();
+    if (files.size() > 4096)  // forget pictures nobody holds any more
+      for (auto it = files.begin(); it != files.end();)
+        it = it->second.img.expired() ? files.erase(it) : std::next(it);
+    LoadedFile& entry = files[img->file];
+    if (entry.img.lock() != img) {
+      entry.img = img;
+      filestamp(img->file, entry.size, entry.mtime);
+    }
+    g_backend->prepare(*img);
   }
   return img;
 }
@@ -159,6 +210,7 @@ bool plat_imagescollide(const Image& a, float ax, float ay, int acell, const Ima
 }
 
 void plat_reclaim() { g_backend->releaseunused(); }
+void plat_lastfill(double& opaque, double& blended) { g_backend->lastfill(opaque, blended); }
 
 // ---- drawing state ----
 

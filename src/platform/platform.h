@@ -20,6 +20,7 @@ struct PlatConfig {
   std::string scriptfile;  // headless (and sdl) scripted input, one event per line
   std::string recordfile;  // sdl: write the real input of this session as a script
   bool logtostderr = false;
+  bool plaindraw = false;  // sdl: draw every frame whole and every sprite blended (no fast paths)
 };
 
 bool plat_init(const PlatConfig& cfg);  // false: no display could be opened (message on stderr)
@@ -71,6 +72,9 @@ std::string plat_imagepath(const Image& img);
 bool plat_imagescollide(const Image& a, float ax, float ay, int acell,
                         const Image& b, float bx, float by, int bcell);
 void plat_reclaim();  // release GPU memory of images nobody holds any more
+// Pixels the last presented frame filled, in multiples of the drawing area: opaque (copied
+// without blending) and blended. 0 without a window.
+void plat_lastfill(double& opaque, double& blended);
 
 // Drawing state, kept between calls.
 enum { BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_ADD = 4 };
