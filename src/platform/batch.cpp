@@ -79,6 +79,15 @@ TexLayout texlayout_make(const PlatImage& img, int maxsize) {
                std::min(r.y1, img.height) - 1};
     if (!in.empty()) lay.solid.push_back(in);
   }
+  if (img.boundscw > 0 && img.boundsch > 0) {
+    lay.bw = img.boundscw, lay.bh = img.boundsch;
+    lay.bcols = std::max(1, img.width / img.boundscw);
+    for (const PixRect& r : img.cellbounds)
+      lay.bounds.push_back(r.empty() ? r
+                                     : PixRect{std::max(r.x0 - 1, 0), std::max(r.y0 - 1, 0),
+                                               std::min(r.x1 + 1, lay.bw),
+                                               std::min(r.y1 + 1, lay.bh)});
+  }
   int step = maxsize - 2;  // a block and its border fit one texture
   axiscuts(img.width, img.cellw, step, lay.xcut, lay.xlo, lay.xhi);
   axiscuts(img.height, img.cellh, step, lay.ycut, lay.ylo, lay.yhi);
@@ -176,13 +185,27 @@ void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const 
   const BatchClip clip{st.vx, st.vy, st.vw, st.vh};
   const uint32_t rgba = batch_packcolor(st.r, st.g, st.b, st.alpha, st.blend);
   const int group = batch_blendgroup(st.blend);
+  // Blended with a colour of nothing (premultiplied: no light added, nothing covered), a
+  // sprite leaves the screen as it is.
+  if (splitsolid && group != BLEND_SOLID && rgba == 0) return;
   // Solid parts only where blending the opaque texels would change nothing: alpha blending
   // at full alpha (an additive or translucent sprite always lets the screen through).
   const bool cansplit = splitsolid && !lay.solid.empty() && group == BLEND_ALPHA &&
                         st.blend == BLEND_ALPHA && st.alpha >= 1.0f;
   const uint32_t solidrgba = batch_packcolor(st.r, st.g, st.b, 1, BLEND_SOLID);
   const float ox = sx + hx, oy = sy + hy;
-  const float ex = sx + sw, ey = sy + sh;
+  float ex = sx + sw, ey = sy + sh;
+  if (splitsolid && !lay.bounds.empty() && sw == lay.bw && sh == lay.bh) {
+    // A whole cell: only where it shows anything (beyond, every filtered texel is clear).
+    int cx = int(sx) / lay.bw, cy = int(sy) / lay.bh;
+    size_t cell = size_t(cy) * lay.bcols + cx;
+    if (float(cx * lay.bw) == sx && float(cy * lay.bh) == sy && cell < lay.bounds.size()) {
+      const PixRect& r = lay.bounds[cell];
+      if (r.empty()) return;
+      ex = sx + r.x1, ey = sy + r.y1;
+      sx += r.x0, sy += r.y0;
+    }
+  }
 
   int nx = lay.nx(), ny = lay.ny();
   int i0 = 0, i1 = nx, j0 = 0, j1 = ny;

@@ -48,6 +48,10 @@ struct TexLayout {
   // Where the picture is fully opaque, drawn without blending; already kept one pixel inside
   // the opaque pixels, so that filtering at the rectangle's edge reads only opaque texels.
   std::vector<PixRect> solid;
+  // Where each cell (bw x bh, as the file was cut) has anything to show, one pixel wider all
+  // round and kept inside the cell, in cell pixels: a sprite of a whole cell draws only this.
+  std::vector<PixRect> bounds;
+  int bw = 0, bh = 0, bcols = 1;
   std::vector<int> xcut, ycut;      // block boundaries, picture pixels; nx + 1 and ny + 1
   std::vector<int> xlo, xhi;        // per block column: the cell's extent [lo, hi)
   std::vector<int> ylo, yhi;        // per block row

@@ -32,6 +32,11 @@ struct PlatImage {
   // The rectangles where the picture is fully opaque, as the asset tools recorded them in
   // the file (none when the file does not say).
   mutable std::vector<PixRect> opaquerects;
+  // Where each cell of boundscw x boundsch (the cells as the asset tools cut the file) has
+  // anything to show, in cell pixels: beyond it the cell is fully transparent. None when the
+  // file does not say.
+  mutable std::vector<PixRect> cellbounds;
+  mutable int boundscw = 0, boundsch = 0;
   mutable uint64_t contenthash = 0;  // of the file's bytes: identical pictures share textures
   std::string file;               // the resolved file the pixels come from
   uint64_t serial = 0;            // unique per loaded image; backends key caches on it
@@ -51,8 +56,10 @@ struct PlatImage {
   }
   // The pixels, decoded from the file if they are not held; false when they cannot be.
   bool ensurepixels() const;
-  // Lets go of the pixels, keeping the mask for hit tests.
-  void releasepixels() const;
+  // Lets go of the pixels, keeping the mask for hit tests. With `premultiply` the pixels are
+  // kept for now but premultiplied in place (for the GPU, once the mask is made); the next
+  // call lets go of them.
+  void releasepixels(bool premultiply = false) const;
 };
 
 // Decodes a PNG or JPG file (by its content) into RGBA. False when missing or damaged.
@@ -64,6 +71,10 @@ bool image_decodeinto(const std::string& file, PlatImage& img);
 // "opAq", in a JPG a comment starting "opAq", holding the text "x0 y0 x1 y1" for each
 // rectangle, separated by ";". Empty when there is none or it does not parse.
 std::vector<PixRect> image_readopaque(const uint8_t* bytes, size_t size);
+// The cell bounds the asset tools write into a PNG (chunk "cbOx": "cw ch" then "x0 y0 x1 y1"
+// for each cell, separated by ";"); false when there are none or they do not parse.
+bool image_readbounds(const uint8_t* bytes, size_t size, int& cw, int& ch,
+                      std::vector<PixRect>& bounds);
 std::string image_opaquetext(const std::vector<PixRect>& rects);
 // Reads only the size of a PNG or JPG file. False when missing or not a picture.
 bool image_size(const std::string& file, int& w, int& h);

@@ -146,18 +146,55 @@ static uint32_t be32(const uint8_t* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-std::vector<PixRect> image_readopaque(const uint8_t* b, size_t size) {
-  if (size >= 8 && png_sig_cmp(b, 0, 8) == 0) {
-    for (size_t i = 8; i + 12 <= size;) {  // chunks: length, type, data, CRC
-      uint32_t len = be32(b + i);
-      if (len > size - i - 12) break;
-      const uint8_t* type = b + i + 4;
-      if (memcmp(type, kOpaqueTag, 4) == 0)
-        return parseopaque(reinterpret_cast<const char*>(b + i + 8),
-                           reinterpret_cast<const char*>(b + i + 8 + len));
-      if (memcmp(type, "IDAT", 4) == 0) break;  // written before the pixels
-      i += 12 + size_t(len);
+// The data of a PNG's chunk `tag` written before the pixels; false when there is none.
+static bool pngchunk(const uint8_t* b, size_t size, const char* tag, const char*& from,
+                     const char*& to) {
+  if (size < 8 || png_sig_cmp(b, 0, 8) != 0) return false;
+  for (size_t i = 8; i + 12 <= size;) {  // chunks: length, type, data, CRC
+    uint32_t len = be32(b + i);
+    if (len > size - i - 12) break;
+    const uint8_t* type = b + i + 4;
+    if (memcmp(type, tag, 4) == 0) {
+      from = reinterpret_cast<const char*>(b + i + 8);
+      to = from + len;
+      return true;
     }
+    if (memcmp(type, "IDAT", 4) == 0) break;
+    i += 12 + size_t(len);
+  }
+  return false;
+}
+
+bool image_readbounds(const uint8_t* b, size_t size, int& cw, int& ch,
+                      std::vector<PixRect>& bounds) {
+  const char *from, *to;
+  bounds.clear();
+  if (!pngchunk(b, size, "cbOx", from, to)) return false;
+  std::string text(from, to);
+  size_t semi = text.find(';');
+  if (semi == std::string::npos || sscanf(text.c_str(), "%d %d", &cw, &ch) != 2 || cw <= 0 ||
+      ch <= 0)
+    return false;
+  // Cells may be empty ("0 0 0 0"), which parseopaque refuses: read them one by one.
+  for (size_t at = semi + 1; at <= text.size();) {
+    size_t next = text.find(';', at);
+    if (next == std::string::npos) next = text.size();
+    PixRect r;
+    if (sscanf(text.substr(at, next - at).c_str(), "%d %d %d %d", &r.x0, &r.y0, &r.x1, &r.y1) != 4 ||
+        r.x0 < 0 || r.y0 < 0 || r.x1 > cw || r.y1 > ch) {
+      bounds.clear();
+      return false;
+    }
+    bounds.push_back(r);
+    at = next + 1;
+  }
+  return !bounds.empty();
+}
+
+std::vector<PixRect> image_readopaque(const uint8_t* b, size_t size) {
+  const char *from, *to;
+  if (size >= 8 && png_sig_cmp(b, 0, 8) == 0) {
+    if (pngchunk(b, size, kOpaqueTag, from, to)) return parseopaque(from, to);
   } else if (size >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
     for (size_t i = 2; i + 4 <= size;) {  // segments up to the first frame header
       if (b[i] != 0xFF) break;
@@ -192,17 +229,29 @@ bool image_decodeinto(const std::string& file, PlatImage& img) {
   img.opaquerects.clear();
   for (PixRect r : image_readopaque(bytes.data(), bytes.size()))
     if (r.x1 <= w && r.y1 <= h) img.opaquerects.push_back(r);
+  if (!image_readbounds(bytes.data(), bytes.size(), img.boundscw, img.boundsch, img.cellbounds) ||
+      img.boundscw > w || img.boundsch > h)
+    img.cellbounds.clear(), img.boundscw = img.boundsch = 0;
   return true;
 }
 
-void PlatImage::releasepixels() const {
+void PlatImage::releasepixels(bool premultiply) const {
   size_t n = size_t(width) * height;
   if (mask.empty() && rgba.size() >= n * 4) {
     mask.assign((n + 7) / 8, 0);
     for (size_t i = 0; i < n; i++)
       if (rgba[i * 4 + 3] >= 128) mask[i >> 3] |= uint8_t(1u << (i & 7));
   }
-  std::vector<uint8_t>().swap(rgba);
+  if (!premultiply) {
+    std::vector<uint8_t>().swap(rgba);
+    return;
+  }
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {  // as texlayout_pagepixels rounds
+    unsigned a = rgba[i + 3];
+    rgba[i] = uint8_t((rgba[i] * a + 127) / 255);
+    rgba[i + 1] = uint8_t((rgba[i + 1] * a + 127) / 255);
+    rgba[i + 2] = uint8_t((rgba[i + 2] * a + 127) / 255);
+  }
 }
 
 bool image_size(const std::string& file, int& w, int& h) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <malloc.h>
 #include <map>
 #include <sys/stat.h>
 
@@ -28,6 +29,10 @@ static void clearlog();
 
 bool plat_init(const PlatConfig& cfg) {
   config = cfg;
+  // Pictures' pixels are large and short-lived: always in blocks of their own, returned to
+  // the system when freed (glibc would otherwise raise this threshold as large blocks come
+  // and go, and keep their memory in its heap).
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   g_draw = DrawState();
   input_reset();
   audio_reset();
@@ -129,6 +134,8 @@ static bool sharefile(PlatImage& img) {
   img.hasalpha = same->hasalpha;
   img.mask = same->mask;
   img.opaquerects = same->opaquerects;
+  img.cellbounds = same->cellbounds;
+  img.boundscw = same->boundscw, img.boundsch = same->boundsch;
   img.contenthash = same->contenthash;
   if (same->mask.empty()) img.rgba = same->rgba;
   return true;
@@ -209,7 +216,10 @@ bool plat_imagescollide(const Image& a, float ax, float ay, int acell, const Ima
   return false;
 }
 
-void plat_reclaim() { g_backend->releaseunused(); }
+void plat_reclaim() {
+  g_backend->releaseunused();
+  malloc_trim(0);  // and the freed pixels back to the system, not kept for later
+}
 void plat_lastfill(double& opaque, double& blended) { g_backend->lastfill(opaque, blended); }
 
 // ---- drawing state ----

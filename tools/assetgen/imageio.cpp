@@ -92,6 +92,27 @@ std::vector<OpaqueRect> findOpaqueRects(const std::vector<unsigned char> &rgba, 
   return out;
 }
 
+std::string cellBoundsText(const std::vector<unsigned char> &rgba, int w, int h, int cw, int ch,
+                           int count) {
+  if (cw <= 0 || ch <= 0) return "";
+  const int cols = w / cw;
+  std::string t = std::to_string(cw) + ' ' + std::to_string(ch);
+  long margin = 0;  // transparent pixels left out, over all cells
+  for (int c = 0; c < count; ++c) {
+    int ox = (c % cols) * cw, oy = (c / cols) * ch;
+    int x0 = cw, y0 = ch, x1 = 0, y1 = 0;
+    for (int y = 0; y < ch && oy + y < h; ++y)
+      for (int x = 0; x < cw; ++x)
+        if (rgba[(((size_t)(oy + y)) * w + ox + x) * 4 + 3] > 0)
+          x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    margin += (long)cw * ch - (long)(x1 - x0) * (y1 - y0);
+    t += ';' + std::to_string(x0) + ' ' + std::to_string(y0) + ' ' + std::to_string(x1) + ' ' +
+         std::to_string(y1);
+  }
+  return margin * 10 >= (long)cw * ch * count ? t : "";  // at least a tenth to gain
+}
+
 std::string opaqueText(const std::vector<OpaqueRect> &rects) {
   std::string t;
   for (const OpaqueRect &r : rects) {
@@ -108,7 +129,8 @@ static void pngWrite(png_structp p, png_bytep data, png_size_t n) {
 }
 static void pngFlush(png_structp) {}
 
-std::vector<unsigned char> encodePng(cairo_surface_t *s, const std::string &opaque) {
+std::vector<unsigned char> encodePng(cairo_surface_t *s, const std::string &opaque,
+                                     const std::string &bounds) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   std::vector<unsigned char> rgba = toRgba(s), out;
   png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -124,6 +146,8 @@ std::vector<unsigned char> encodePng(cairo_surface_t *s, const std::string &opaq
   png_write_info(p, info);
   if (!opaque.empty())
     png_write_chunk(p, (png_const_bytep) "opAq", (png_const_bytep)opaque.data(), opaque.size());
+  if (!bounds.empty())
+    png_write_chunk(p, (png_const_bytep) "cbOx", (png_const_bytep)bounds.data(), bounds.size());
   for (int y = 0; y < h; ++y) png_write_row(p, &rgba[(size_t)y * w * 4]);
   png_write_end(p, nullptr);
   png_destroy_write_struct(&p, &info);

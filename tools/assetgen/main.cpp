@@ -136,7 +136,7 @@ static void save(cairo_surface_t *s, const Job &j, const fs::path &file) {
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   std::string opaque = opaqueText(findOpaqueRects(rgba, j.w, j.h, j.cw, j.ch, j.count));
   if (ext == ".jpg") writeFile(file.string(), encodeJpegNoBlack(s, opaque));
-  else writeFile(file.string(), encodePng(s, opaque));
+  else writeFile(file.string(), encodePng(s, opaque, cellBoundsText(rgba, j.w, j.h, j.cw, j.ch, j.count)));
 }
 
 // One contact sheet per folder: every picture scaled into a tile, with its name.

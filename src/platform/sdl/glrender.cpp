@@ -301,6 +301,47 @@ uint32_t GlRenderer::upload(const uint8_t* rgba, int w, int h) {
   return t;
 }
 
+uint32_t GlRenderer::uploadpage(const PlatImage& img, const TexLayout& lay, int page) {
+  const TexPage& pg = lay.pages[size_t(page)];
+  uint32_t t = upload(nullptr, pg.w, pg.h);
+  if (!t) return 0;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, img.width);
+  // One rectangle of the picture (premultiplied) to (dx, dy) of the page.
+  auto put = [&](int sx, int sy, int w, int h, int dx, int dy) {
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, sx);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, sy);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dx, dy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+  };
+  int nx = lay.nx(), ny = lay.ny();
+  for (int j = 0; j < ny; j++)
+    for (int i = 0; i < nx; i++) {
+      const TexLayout::Block& b = lay.blocks[size_t(j) * nx + i];
+      if (b.page != page) continue;
+      int x0 = lay.xcut[i], x1 = lay.xcut[i + 1], y0 = lay.ycut[j], y1 = lay.ycut[j + 1];
+      int w = x1 - x0, h = y1 - y0;
+      // The border: beyond the cell's edge its edge pixel again, inside it the true neighbour.
+      int bl = std::max(x0 - 1, lay.xlo[i]), br = std::min(x1, lay.xhi[i] - 1);
+      int bt = std::max(y0 - 1, lay.ylo[j]), bb = std::min(y1, lay.yhi[j] - 1);
+      put(x0, y0, w, h, b.px, b.py);
+      put(bl, y0, 1, h, b.px - 1, b.py);
+      put(br, y0, 1, h, b.px + w, b.py);
+      put(x0, bt, w, 1, b.px, b.py - 1);
+      put(x0, bb, w, 1, b.px, b.py + h);
+      put(bl, bt, 1, 1, b.px - 1, b.py - 1);
+      put(br, bt, 1, 1, b.px + w, b.py - 1);
+      put(bl, bb, 1, 1, b.px - 1, b.py + h);
+      put(br, bb, 1, 1, b.px + w, b.py + h);
+    }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &t);
+    return 0;
+  }
+  return t;
+}
+
 void GlRenderer::releasefreed() {
   std::vector<uint32_t>& d = doomed();
   if (d.empty()) return;
@@ -330,13 +371,24 @@ const GpuImage* GlRenderer::textures(PlatImage& img, int maxsize) {
   std::shared_ptr<GpuImage> fresh(new GpuImage, freegpuimage);
   fresh->generation = glgeneration;
   fresh->layout = texlayout_make(img, maxsize);
-  std::vector<uint8_t> pixels;
-  for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
-    texlayout_pagepixels(img, fresh->layout, int(p), pixels);
-    const TexPage& pg = fresh->layout.pages[p];
-    uint32_t t = upload(pixels.data(), pg.w, pg.h);
-    fresh->textures.push_back(t);
-    if (!t) fresh->failed = true;
+  if (!img.file.empty()) {
+    // The pixels go straight from the picture into the pages, premultiplied where they lie:
+    // no page-sized copy on the way (a 5600 x 3200 strip would need 70 MB more at its peak).
+    img.releasepixels(true);
+    for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
+      uint32_t t = uploadpage(img, fresh->layout, int(p));
+      fresh->textures.push_back(t);
+      if (!t) fresh->failed = true;
+    }
+  } else {  // pictures made in memory keep their pixels as they are
+    std::vector<uint8_t> pixels;
+    for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
+      texlayout_pagepixels(img, fresh->layout, int(p), pixels);
+      const TexPage& pg = fresh->layout.pages[p];
+      uint32_t t = upload(pixels.data(), pg.w, pg.h);
+      fresh->textures.push_back(t);
+      if (!t) fresh->failed = true;
+    }
   }
   if (fresh->failed)
     fprintf(stderr, "Marrowdeck: no texture memory for %s (%dx%d)\n", img.path.c_str(),

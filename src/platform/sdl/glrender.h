@@ -64,6 +64,8 @@ class GlRenderer {
  private:
   // A texture of w x h premultiplied RGBA pixels, linear filtering. 0 when the GPU refused.
   uint32_t upload(const uint8_t* rgba, int w, int h);
+  // A page of the picture's layout straight from its premultiplied pixels.
+  uint32_t uploadpage(const PlatImage& img, const TexLayout& lay, int page);
   uint32_t link(bool solid, std::string& error);
   void bindattributes();
   void setupdraw(const SpriteBatcher& frame, const LetterBox& lb, int dh, int vw, int vh);

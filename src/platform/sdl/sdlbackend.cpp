@@ -274,7 +274,13 @@ class SdlBackend : public Backend {
   }
 
   void notetext(const std::string&, float, float) override {}
-  void releaseunused() override {}  // textures go with their pictures
+  // A screen dropped its pictures while loading the next at full black: their textures go
+  // now, before the new ones arrive, with whatever this black frame drew so far.
+  void releaseunused() override {
+    if (!ctx) return;
+    frame.clear();
+    gl.releasefreed();
+  }
   void prepare(PlatImage& img) override {
     if (ctx) gl.textures(img, sdl_maxtexture());
   }
