@@ -50,7 +50,10 @@ const Option options[] = {
     {"--timedemo", "FILE", 0,
      "replay the script FILE as fast as the machine draws, without the 50 Hz wait and vertical "
      "sync, and print frame statistics at the end",
-     [](const char* t, long long) { launch.platform.scriptfile = t, launch.timedemo = true; }},
+     [](const char* t, long long) {
+       launch.platform.scriptfile = t, launch.timedemo = true;
+       launch.platform.frameclock = true;  // the same frames at any speed
+     }},
     {"--timedemo-bare", nullptr, 0,
      "with --timedemo: from the script's mark line on, draw only the full-screen background",
      [](const char*, long long) { launch.timedemobare = true; }},

@@ -47,7 +47,10 @@ class Backend {
   virtual void prepare(PlatImage&) {}
   // Pixels the last presented frame filled, in multiples of the drawing area (opaque and
   // blended); 0 where nothing is drawn.
-  virtual void lastfill(double& opaque, double& blended) { opaque = blended = 0; }
+  // `copied`: the part of the opaque fill that copied a composed picture of what stood still.
+  virtual void lastfill(double& opaque, double& blended, double& copied) {
+    opaque = blended = copied = 0;
+  }
   // input: read pending events and feed them to the shared input state (input.h)
   virtual void pumpinput() = 0;
   virtual void movemouse(int x, int y) = 0;

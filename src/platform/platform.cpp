@@ -22,6 +22,10 @@ int g_virtualw = 1920, g_virtualh = 1080;
 Backend* g_backend = nullptr;
 
 static PlatConfig config;
+// The frame clock: presented frames since start, and each timer's rate and first frame.
+static int64_t clockframes = 0;
+static std::vector<std::pair<int, int64_t>> frametimers;
+static const int kClockHz = 50;
 static bool automid = true;
 static std::atomic<uint64_t> imageserial{1};
 
@@ -29,6 +33,8 @@ static void clearlog();
 
 bool plat_init(const PlatConfig& cfg) {
   config = cfg;
+  clockframes = 0;
+  frametimers.clear();
   // Pictures' pixels are large and short-lived: always in blocks of their own, returned to
   // the system when freed (glibc would otherwise raise this threshold as large blocks come
   // and go, and keep their memory in its heap).
@@ -96,7 +102,10 @@ void plat_setwindowicon(const std::string& icofile) {
 
 void plat_minimise() { g_backend->minimise(); }
 void plat_cls() { g_backend->cls(); }
-std::string plat_flip(bool vsync) { return g_backend->flip(vsync); }
+std::string plat_flip(bool vsync) {
+  clockframes++;
+  return g_backend->flip(vsync);
+}
 bool plat_screenshot(const std::string& png) { return g_backend->screenshot(png); }
 
 // ---- images ----
@@ -220,7 +229,9 @@ void plat_reclaim() {
   g_backend->releaseunused();
   malloc_trim(0);  // and the freed pixels back to the system, not kept for later
 }
-void plat_lastfill(double& opaque, double& blended) { g_backend->lastfill(opaque, blended); }
+void plat_lastfill(double& opaque, double& blended, double& copied) {
+  g_backend->lastfill(opaque, blended, copied);
+}
 
 // ---- drawing state ----
 
@@ -253,10 +264,24 @@ void plat_drawimage(const Image& img, float x, float y, int cell) {
 
 // ---- timers ----
 
-int plat_createtimer(int hz) { return g_backend->createtimer(hz); }
-int plat_timerticks(int t) { return g_backend->timerticks(t); }
-void plat_waittimer(int t) { g_backend->waittimer(t); }
-int64_t plat_millisecs() { return g_backend->millisecs(); }
+
+int plat_createtimer(int hz) {
+  if (!config.frameclock) return g_backend->createtimer(hz);
+  frametimers.push_back({std::max(1, hz), clockframes});
+  return int(frametimers.size());
+}
+int plat_timerticks(int t) {
+  if (!config.frameclock) return g_backend->timerticks(t);
+  if (t < 1 || t > int(frametimers.size())) return 0;
+  const auto& tm = frametimers[size_t(t - 1)];
+  return int((clockframes - tm.second) * tm.first / kClockHz);
+}
+void plat_waittimer(int t) {
+  if (!config.frameclock) g_backend->waittimer(t);
+}
+int64_t plat_millisecs() {
+  return config.frameclock ? clockframes * 1000 / kClockHz : g_backend->millisecs();
+}
 
 // ---- log ----
 

@@ -88,9 +88,11 @@ void freegpuimage(GpuImage* g) {
   delete g;
 }
 
-// A still prefix is composed only when it fills at least this many screens: copying the
-// composed picture costs about one screen.
-const double kMinStillFill = 1.25;
+// A still prefix is composed only when it fills more than the copy of the composed picture
+// (one screen) and holds more than a picture or two: a lone background is as cheap to draw
+// as to copy.
+const double kMinStillFill = 1.03;
+const size_t kMinStillQuads = 4;
 // A valid still prefix is composed again, longer, when that spares this much more.
 const double kMinStillGrowth = 0.3;
 
@@ -571,7 +573,8 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
     size_t have = stillvalid ? stillcopy.quads : 0;
     double gain = rangefill(frame, have, stable) / screen;
     bool worth = stillvalid ? gain >= kMinStillGrowth
-                            : rangefill(frame, 0, stable) / screen >= kMinStillFill;
+                            : stable >= kMinStillQuads &&
+                                  rangefill(frame, 0, stable) / screen >= kMinStillFill;
     if (stable > have && worth && makecache(dw, dh)) {  // compose the still quads
       setupdraw(frame, lb, dh, vw, vh);
       gl.BindFramebuffer(GL_FRAMEBUFFER, cachefbo);
@@ -593,7 +596,8 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl.BlitFramebuffer(0, 0, dw, dh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    fill.opaque += double(dw) * dh / (double(lb.w) * lb.h);
+    fill.copied = double(dw) * dh / (double(lb.w) * lb.h);
+    fill.opaque += fill.copied;
     lastcached = still;
   } else {
     glClear(GL_COLOR_BUFFER_BIT);

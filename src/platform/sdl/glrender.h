@@ -30,6 +30,7 @@ struct GpuImage {
 // Pixels filled by a frame, in multiples of the virtual area.
 struct FrameFill {
   double opaque = 0, blended = 0;
+  double copied = 0;  // of the opaque fill: the still picture copied whole
 };
 
 class GlRenderer {

@@ -284,8 +284,9 @@ class SdlBackend : public Backend {
   void prepare(PlatImage& img) override {
     if (ctx) gl.textures(img, sdl_maxtexture());
   }
-  void lastfill(double& opaque, double& blended) override {
-    opaque = gl.lastfill().opaque, blended = gl.lastfill().blended;
+  void lastfill(double& opaque, double& blended, double& copied) override {
+    FrameFill f = gl.lastfill();
+    opaque = f.opaque, blended = f.blended, copied = f.copied;
   }
 
   // ---- input ----
