@@ -47,7 +47,8 @@ convert() {  # script W H
   awk -v w="$2" -v h="$3" -f "$here/windowscript.awk" "$1"
 }
 
-# One measurement; prints "median p95 logic drawlist present frames" (present "-" headless).
+# One measurement; prints "median p95 logic drawlist present frames opaque blended peakkb"
+# (present, opaque and blended "-" headless).
 measure() {  # size name script [--timedemo-bare | extra game arguments]
   local size=$1 name=$2 script=$3
   shift 3
@@ -79,7 +80,9 @@ measure() {  # size name script [--timedemo-bare | extra game arguments]
   tr ' ' '\n' < "$log" | awk -F= '
     { v[$1] = $2 }
     END { print v["median_ms"], v["p95_ms"], v["logic_ms"], v["drawlist_ms"],
-                (("present_ms" in v) ? v["present_ms"] : "-"), v["frames"] }'
+                (("present_ms" in v) ? v["present_ms"] : "-"), v["frames"],
+                (("fill_opaque" in v) ? v["fill_opaque"] : "-"),
+                (("fill_blended" in v) ? v["fill_blended"] : "-"), v["peak_rss_kb"] }'
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -106,10 +109,11 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
   echo "Xvfb 1920 x 1080 with ${renderer:-Mesa (llvmpipe)}, $(nproc) cores, load average"
   echo "$load_before before and $load_after after; $rounds round(s) of $(awk 'NR == 1 { print $9 }' "$results")"
   echo "frames a screen. Milliseconds a frame: median and 95th percentile of whole frames;"
-  echo "logic and draw list (CPU time of the game thread) and present are means."
+  echo "logic and draw list (CPU time of the game thread) and present are means. Fill: pixels"
+  echo "filled a frame in screens, opaque + blended (means). Peak: the process's peak resident memory."
   echo
-  echo "| Screen | Size | Median ms | p95 ms | × bare | Logic ms | Draw list ms | Present ms |"
-  echo "|---|---|---|---|---|---|---|---|"
+  echo "| Screen | Size | Median ms | p95 ms | × bare | Logic ms | Draw list ms | Present ms | Fill | Peak MB |"
+  echo "|---|---|---|---|---|---|---|---|---|---|"
   awk '
     function median(list,   n, a, i, j, t) {
       n = split(list, a, " ")
@@ -121,17 +125,21 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
     { key = $2 " " $3; if (!(key in seen)) { seen[key] = 1; order[++count] = key }
       med[key] = med[key] " " $4; p95[key] = p95[key] " " $5; logic[key] = logic[key] " " $6
       draw[key] = draw[key] " " $7; pres[key] = pres[key] " " $8
+      opq[key] = opq[key] " " $10; bld[key] = bld[key] " " $11; peak[key] = peak[key] " " $12
       bare[$1 " " $2] = $3 == "bare" ? $4 : bare[$1 " " $2]
       ratio[key] = ratio[key] " " ($4 / bare[$1 " " $2]) }
     END {
       for (i = 1; i <= count; i++) {
         split(order[i], k, " ")
         present = pres[order[i]] ~ /-/ ? "–" : sprintf("%.2f", median(pres[order[i]]))
+        fill = opq[order[i]] ~ /-/ ? "–" : sprintf("%.2f + %.2f", median(opq[order[i]]),
+                                                    median(bld[order[i]]))
         # Headless frames take microseconds: more places.
         whole = k[1] == "headless" ? "%.4f" : "%.2f"
-        printf "| %s | %s | " whole " | " whole " | %.2f | %.4f | %.4f | %s |\n", k[2], k[1],
-               median(med[order[i]]), median(p95[order[i]]), median(ratio[order[i]]),
-               median(logic[order[i]]), median(draw[order[i]]), present
+        printf "| %s | %s | " whole " | " whole " | %.2f | %.4f | %.4f | %s | %s | %.0f |\n",
+               k[2], k[1], median(med[order[i]]), median(p95[order[i]]),
+               median(ratio[order[i]]), median(logic[order[i]]), median(draw[order[i]]),
+               present, fill, median(peak[order[i]]) / 1024
       }
     }' "$results"
 } | tee "$out"

@@ -54,10 +54,17 @@ const Option options[] = {
     {"--timedemo", "FILE", 0,
      "replay the script FILE as fast as the machine draws, without the 50 Hz wait and vertical "
      "sync, and print frame statistics at the end",
-     [](const char* t, long long) { launch.platform.scriptfile = t, launch.timedemo = true; }},
+     [](const char* t, long long) {
+       launch.platform.scriptfile = t, launch.timedemo = true;
+       launch.platform.frameclock = true;  // the same frames at any speed
+     }},
     {"--timedemo-bare", nullptr, 0,
      "with --timedemo: from the script's mark line on, draw only the full-screen background",
      [](const char*, long long) { launch.timedemobare = true; }},
+    {"--plain-draw", nullptr, 0,
+     "draw every frame whole and every picture blended, without the renderer's fast paths "
+     "(for comparing; the picture is the same)",
+     [](const char*, long long) { launch.platform.plaindraw = true; }},
     {"--help", nullptr, 0, "print this help and exit",
      [](const char*, long long) { launch.help = true; }},
     {"--version", nullptr, 0, "print the name and version and exit",

@@ -91,6 +91,10 @@ void showintro() {
 
 void loadloadstuff_dynamic() {
   loadgamebg_dynamic(0);
+  // The logo strip (64 cells, 73 MB of texture) is loaded with the resident pictures at start,
+  // while little else is held, but shown only here: it goes with this screen's pictures and
+  // comes back if the loading screen is ever shown again.
+  if (!logoanim) logoanim = loadanimimg("data\\loadscreen/logo.png", 700, 400, 64);
   loadbarimage = loadimg("data\\loadscreen\\loadbar.png");
   loadfillimage = loadanimimg("data\\loadscreen\\loadfill.png", 2, 76, 208);
   loadhandimage = loadimg("data\\loadscreen\\hand.png");
@@ -98,6 +102,7 @@ void loadloadstuff_dynamic() {
 
 void deleteloadstuff_dynamic() {
   loadbarimage = loadfillimage = loadhandimage = Image();
+  logoanim = Image();
 }
 
 void instload() {

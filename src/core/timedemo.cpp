@@ -41,10 +41,14 @@ FrameStats summariseframes(const std::vector<FrameSample>& frames) {
     s.logic += f.logic;
     s.drawlist += f.drawlist;
     s.present += f.present;
+    s.fillopaque += f.fillopaque;
+    s.fillblended += f.fillblended;
+    s.fillcopied += f.fillcopied;
   }
   std::sort(totals.begin(), totals.end());
   double n = double(frames.size());
   s.mean /= n, s.logic /= n, s.drawlist /= n, s.present /= n;
+  s.fillopaque /= n, s.fillblended /= n, s.fillcopied /= n;
   s.median = percentile(totals, 50);
   s.p95 = percentile(totals, 95);
   s.best = totals.front();
@@ -61,7 +65,9 @@ std::string timedemolines(const FrameStats& s, const std::string& display,
                    s.frames, s.mean, s.best, s.median, s.p95, s.worst, s.logic, s.drawlist);
   std::string out(buf, size_t(std::max(0, n)));
   if (display != "headless") {  // headless presents nothing worth timing
-    snprintf(buf, sizeof buf, " present_ms=%.4f", s.present);
+    snprintf(buf, sizeof buf,
+             " present_ms=%.4f\ntimedemo fill_opaque=%.4f fill_blended=%.4f fill_copied=%.4f",
+             s.present, s.fillopaque, s.fillblended, s.fillcopied);
     out += buf;
   }
   snprintf(buf, sizeof buf, "\ntimedemo display=%s size=%s peak_rss_kb=%lld\n", display.c_str(),
@@ -90,6 +96,7 @@ void timedemo_phase(int phase) {
       presentstart = now;
       break;
     case TD_DONE:
+      plat_lastfill(current.fillopaque, current.fillblended, current.fillcopied);
       current.present = ms(now - presentstart);
       current.total = ms(now - framestart);
       samples.push_back(current);

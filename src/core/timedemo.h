@@ -8,7 +8,12 @@
 //   timedemo frames=500 mean_ms=4.2100 best_ms=3.9000 median_ms=4.1000 p95_ms=5.0200 ...
 //            ... worst_ms=9.8000   (one line)
 //   timedemo logic_ms=0.0310 drawlist_ms=0.0120 present_ms=3.7000
+//   timedemo fill_opaque=1.0000 fill_blended=0.4210 fill_copied=1.0000   (window only)
 //   timedemo display=window size=1200x674 peak_rss_kb=301234
+//
+// The fill is the mean of the pixels each frame filled, in multiples of the drawing area:
+// opaque (drawn or copied without blending) and blended apart, and of the opaque fill what
+// was copied from the picture of the layers that stood still.
 //
 // Statistics start afresh at each "mark" line of the script (from frame 1 without one) and
 // end one frame after its last event, or at --frames. With --timedemo-bare every frame from
@@ -31,12 +36,14 @@ void timedemo_report();    // the lines above on standard output
 // One measured frame, in milliseconds.
 struct FrameSample {
   double total = 0, logic = 0, drawlist = 0, present = 0;
+  double fillopaque = 0, fillblended = 0, fillcopied = 0;  // screens
 };
 
 struct FrameStats {
   int frames = 0;
   double mean = 0, best = 0, median = 0, p95 = 0, worst = 0;  // whole frames
   double logic = 0, drawlist = 0, present = 0;      // means per frame
+  double fillopaque = 0, fillblended = 0, fillcopied = 0;  // means per frame
 };
 
 // The p-th percentile (0..100) of sorted values, interpolated linearly between the two

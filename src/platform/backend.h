@@ -42,6 +42,15 @@ class Backend {
                         float x, float y, float hx, float hy, bool glyph) = 0;
   virtual void notetext(const std::string& latin1, float x, float y) = 0;  // for records
   virtual void releaseunused() = 0;  // drop GPU data of images nobody holds
+  // A picture just loaded with its pixels: a drawing backend may take it to the GPU now (the
+  // screen is loading at full black) and let go of the pixels.
+  virtual void prepare(PlatImage&) {}
+  // Pixels the last presented frame filled, in multiples of the drawing area (opaque and
+  // blended); 0 where nothing is drawn.
+  // `copied`: the part of the opaque fill that copied a composed picture of what stood still.
+  virtual void lastfill(double& opaque, double& blended, double& copied) {
+    opaque = blended = copied = 0;
+  }
   // input: read pending events and feed them to the shared input state (input.h)
   virtual void pumpinput() = 0;
   virtual void movemouse(int x, int y) = 0;

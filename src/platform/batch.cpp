@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/platform.h"
+
 // ---- letterbox and pointer ----------------------------------------------------------------
 
 LetterBox letterbox(int outw, int outh, int vw, int vh) {
@@ -71,6 +73,21 @@ TexLayout texlayout_make(const PlatImage& img, int maxsize) {
   TexLayout lay;
   if (img.width <= 0 || img.height <= 0) return lay;
   maxsize = std::max(maxsize, 16);
+  for (const PixRect& r : img.opaquerects) {
+    // One pixel in from the opaque edge: a filtered sample there reads opaque texels only.
+    PixRect in{std::max(r.x0, 0) + 1, std::max(r.y0, 0) + 1, std::min(r.x1, img.width) - 1,
+               std::min(r.y1, img.height) - 1};
+    if (!in.empty()) lay.solid.push_back(in);
+  }
+  if (img.boundscw > 0 && img.boundsch > 0) {
+    lay.bw = img.boundscw, lay.bh = img.boundsch;
+    lay.bcols = std::max(1, img.width / img.boundscw);
+    for (const PixRect& r : img.cellbounds)
+      lay.bounds.push_back(r.empty() ? r
+                                     : PixRect{std::max(r.x0 - 1, 0), std::max(r.y0 - 1, 0),
+                                               std::min(r.x1 + 1, lay.bw),
+                                               std::min(r.y1 + 1, lay.bh)});
+  }
   int step = maxsize - 2;  // a block and its border fit one texture
   axiscuts(img.width, img.cellw, step, lay.xcut, lay.xlo, lay.xhi);
   axiscuts(img.height, img.cellh, step, lay.ycut, lay.ylo, lay.yhi);
@@ -150,6 +167,7 @@ uint32_t batch_packcolor(int r, int g, int b, float alpha, int blend) {
 void SpriteBatcher::clear() {
   verts.clear();
   list.clear();
+  area.clear();
 }
 
 void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const DrawState& st,
@@ -167,8 +185,27 @@ void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const 
   const BatchClip clip{st.vx, st.vy, st.vw, st.vh};
   const uint32_t rgba = batch_packcolor(st.r, st.g, st.b, st.alpha, st.blend);
   const int group = batch_blendgroup(st.blend);
+  // Blended with a colour of nothing (premultiplied: no light added, nothing covered), a
+  // sprite leaves the screen as it is.
+  if (splitsolid && group != BLEND_SOLID && rgba == 0) return;
+  // Solid parts only where blending the opaque texels would change nothing: alpha blending
+  // at full alpha (an additive or translucent sprite always lets the screen through).
+  const bool cansplit = splitsolid && !lay.solid.empty() && group == BLEND_ALPHA &&
+                        st.blend == BLEND_ALPHA && st.alpha >= 1.0f;
+  const uint32_t solidrgba = batch_packcolor(st.r, st.g, st.b, 1, BLEND_SOLID);
   const float ox = sx + hx, oy = sy + hy;
-  const float ex = sx + sw, ey = sy + sh;
+  float ex = sx + sw, ey = sy + sh;
+  if (splitsolid && !lay.bounds.empty() && sw == lay.bw && sh == lay.bh) {
+    // A whole cell: only where it shows anything (beyond, every filtered texel is clear).
+    int cx = int(sx) / lay.bw, cy = int(sy) / lay.bh;
+    size_t cell = size_t(cy) * lay.bcols + cx;
+    if (float(cx * lay.bw) == sx && float(cy * lay.bh) == sy && cell < lay.bounds.size()) {
+      const PixRect& r = lay.bounds[cell];
+      if (r.empty()) return;
+      ex = sx + r.x1, ey = sy + r.y1;
+      sx += r.x0, sy += r.y0;
+    }
+  }
 
   int nx = lay.nx(), ny = lay.ny();
   int i0 = 0, i1 = nx, j0 = 0, j1 = ny;
@@ -197,10 +234,115 @@ void SpriteBatcher::sprite(const TexLayout& lay, const uint32_t* pagetex, const 
       float iw = 1.0f / p.w, ih = 1.0f / p.h;
       float u0 = (b.px + ax - lay.xcut[i]) * iw, u1 = (b.px + bx - lay.xcut[i]) * iw;
       float v0 = (b.py + ay - lay.ycut[j]) * ih, v1 = (b.py + by - lay.ycut[j]) * ih;
-      quad(pagetex[b.page], group, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u1,
-           v1, rgba);
+      if (cansplit)
+        piece(pagetex[b.page], group, clip, m, lay, ax, ay, bx, by, ox, oy, u0, v0,
+              (u1 - u0) / (bx - ax), (v1 - v0) / (by - ay), rgba, solidrgba);
+      else
+        quad(pagetex[b.page], group, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u1,
+             v1, rgba);
     }
   }
+}
+
+// Below this many picture pixels a solid part is not worth the extra batches it makes.
+static const float kMinSolidArea = 96.0f * 96.0f;
+
+void SpriteBatcher::piece(uint32_t tex, int group, const BatchClip& clip, const float* m,
+                          const TexLayout& lay, float ax, float ay, float bx, float by, float ox,
+                          float oy, float u0, float v0, float ku, float kv, uint32_t rgba,
+                          uint32_t solidrgba) {
+  // The grid the solid rectangles cut the piece into; each cell is solid when a rectangle
+  // holds it. Solid and blended cells never overlap, so all solid cells go first (one solid
+  // batch), then the blended ones.
+  float xs[16], ys[16];
+  int nxs = 0, nys = 0;
+  xs[nxs++] = ax, ys[nys++] = ay;
+  float solidarea = 0;
+  for (const PixRect& r : lay.solid) {
+    float x0 = std::max(ax, float(r.x0)), x1 = std::min(bx, float(r.x1));
+    float y0 = std::max(ay, float(r.y0)), y1 = std::min(by, float(r.y1));
+    if (x1 <= x0 || y1 <= y0 || nxs > 13 || nys > 13) continue;
+    solidarea += (x1 - x0) * (y1 - y0);
+    xs[nxs++] = x0, xs[nxs++] = x1;
+    ys[nys++] = y0, ys[nys++] = y1;
+  }
+  if (solidarea < kMinSolidArea) {
+    quad(tex, group, clip, m, ax - ox, ay - oy, bx - ox, by - oy, u0, v0, u0 + (bx - ax) * ku,
+         v0 + (by - ay) * kv, rgba);
+    return;
+  }
+  xs[nxs++] = bx, ys[nys++] = by;
+  std::sort(xs, xs + nxs);
+  std::sort(ys, ys + nys);
+  nxs = int(std::unique(xs, xs + nxs) - xs);
+  nys = int(std::unique(ys, ys + nys) - ys);
+  auto issolid = [&](float x0, float y0, float x1, float y1) {
+    for (const PixRect& r : lay.solid)
+      if (x0 >= r.x0 && x1 <= r.x1 && y0 >= r.y0 && y1 <= r.y1) return true;
+    return false;
+  };
+  for (int pass = 0; pass < 2; pass++) {
+    bool wantsolid = pass == 0;
+    for (int j = 0; j + 1 < nys; j++) {
+      for (int i = 0; i + 1 < nxs;) {  // runs of cells of one kind along the row
+        if (issolid(xs[i], ys[j], xs[i + 1], ys[j + 1]) != wantsolid) {
+          i++;
+          continue;
+        }
+        int k = i + 1;
+        while (k + 1 < nxs && issolid(xs[k], ys[j], xs[k + 1], ys[j + 1]) == wantsolid) k++;
+        float x0 = xs[i], x1 = xs[k], y0 = ys[j], y1 = ys[j + 1];
+        quad(tex, wantsolid ? BLEND_SOLID : group, clip, m, x0 - ox, y0 - oy, x1 - ox, y1 - oy,
+             u0 + (x0 - ax) * ku, v0 + (y0 - ay) * kv, u0 + (x1 - ax) * ku,
+             v0 + (y1 - ay) * kv, wantsolid ? solidrgba : rgba);
+        i = k;
+      }
+    }
+  }
+}
+
+// Clips the polygon (x, y; n corners) to x >= lo (sign 1) or x <= hi (sign -1) along one axis.
+static int clipaxis(const float* x, const float* y, int n, float edge, float sign, bool onx,
+                    float* ox, float* oy) {
+  int m = 0;
+  for (int k = 0; k < n; k++) {
+    int l = (k + 1) % n;
+    float ck = (onx ? x[k] : y[k]) - edge, cl = (onx ? x[l] : y[l]) - edge;
+    bool ink = ck * sign >= 0, inl = cl * sign >= 0;
+    if (ink) ox[m] = x[k], oy[m] = y[k], m++;
+    if (ink != inl) {
+      float t = ck / (ck - cl);
+      ox[m] = x[k] + (x[l] - x[k]) * t, oy[m] = y[k] + (y[l] - y[k]) * t, m++;
+    }
+  }
+  return m;
+}
+
+float batch_cliparea(const float* px, const float* py, const BatchClip& clip) {
+  float minx = std::min(std::min(px[0], px[1]), std::min(px[2], px[3]));
+  float maxx = std::max(std::max(px[0], px[1]), std::max(px[2], px[3]));
+  float miny = std::min(std::min(py[0], py[1]), std::min(py[2], py[3]));
+  float maxy = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
+  const float cx0 = float(clip.x), cy0 = float(clip.y);
+  const float cx1 = float(clip.x + clip.w), cy1 = float(clip.y + clip.h);
+  if ((px[0] == px[3] && py[0] == py[1]) || (py[0] == py[3] && px[0] == px[1])) {  // upright
+    float w = std::min(maxx, cx1) - std::max(minx, cx0);
+    float h = std::min(maxy, cy1) - std::max(miny, cy0);
+    return w > 0 && h > 0 ? w * h : 0;
+  }
+  float ax[12], ay[12], bx[12], by[12];
+  int n = 4;
+  for (int k = 0; k < 4; k++) ax[k] = px[k], ay[k] = py[k];
+  n = clipaxis(ax, ay, n, cx0, 1, true, bx, by);
+  n = clipaxis(bx, by, n, cx1, -1, true, ax, ay);
+  n = clipaxis(ax, ay, n, cy0, 1, false, bx, by);
+  n = clipaxis(bx, by, n, cy1, -1, false, ax, ay);
+  float twice = 0;  // the shoelace formula
+  for (int k = 0; k < n; k++) {
+    int l = (k + 1) % n;
+    twice += ax[k] * ay[l] - ax[l] * ay[k];
+  }
+  return std::fabs(twice) / 2;
 }
 
 void SpriteBatcher::quad(uint32_t tex, int blend, const BatchClip& clip, const float* m,
@@ -227,6 +369,7 @@ void SpriteBatcher::quad(uint32_t tex, int blend, const BatchClip& clip, const f
     list.push_back(b);
   }
   list.back().count++;
+  area.push_back(batch_cliparea(px, py, clip));
   size_t at = verts.size();
   verts.resize(at + 4);
   BatchVertex* out = &verts[at];

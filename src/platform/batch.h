@@ -45,6 +45,13 @@ struct TexPage {
 // page with a one-pixel border: beyond a cell's edge the border repeats the edge pixel (the
 // cell behaves as a texture of its own), inside a cell it holds the true neighbour pixel.
 struct TexLayout {
+  // Where the picture is fully opaque, drawn without blending; already kept one pixel inside
+  // the opaque pixels, so that filtering at the rectangle's edge reads only opaque texels.
+  std::vector<PixRect> solid;
+  // Where each cell (bw x bh, as the file was cut) has anything to show, one pixel wider all
+  // round and kept inside the cell, in cell pixels: a sprite of a whole cell draws only this.
+  std::vector<PixRect> bounds;
+  int bw = 0, bh = 0, bcols = 1;
   std::vector<int> xcut, ycut;      // block boundaries, picture pixels; nx + 1 and ny + 1
   std::vector<int> xlo, xhi;        // per block column: the cell's extent [lo, hi)
   std::vector<int> ylo, yhi;        // per block row
@@ -58,7 +65,8 @@ struct TexLayout {
   int ny() const { return int(ycut.size()) - 1; }
 };
 
-// maxsize: the largest texture side the GPU takes (GL_MAX_TEXTURE_SIZE), at least 16.
+// maxsize: the largest texture side the GPU takes (GL_MAX_TEXTURE_SIZE), at least 16. The
+// picture's opaque rectangles (img.opaquerects) become the layout's solid rectangles.
 TexLayout texlayout_make(const PlatImage& img, int maxsize);
 // The pixels of one page: RGBA with premultiplied alpha (clean filtering at transparent
 // edges), borders filled, w * h * 4 bytes.
@@ -94,6 +102,11 @@ struct Batch {
 
 class SpriteBatcher {
  public:
+  // With `splitsolid` (the default), the part of a sprite that covers a solid rectangle of
+  // its picture is drawn as solid quads (no blending; a tiled rasteriser can then drop what
+  // lies beneath) when the sprite is alpha blended at full alpha, and only the rest blends.
+  // The picture looks the same either way; off, every sprite is drawn as one blended quad.
+  bool splitsolid = true;
   void clear();
   // One sprite with the drawing state `st`: the source rectangle (sx, sy, sw, sh) of the
   // picture whose blocks are `lay` (page textures `pagetex`), its point (hx, hy) placed at
@@ -104,14 +117,25 @@ class SpriteBatcher {
   const std::vector<BatchVertex>& vertices() const { return verts; }
   const std::vector<Batch>& batches() const { return list; }
   size_t quads() const { return verts.size() / 4; }
+  // The area each quad covers inside its clip rectangle, in virtual pixels: what it fills.
+  const std::vector<float>& areas() const { return area; }
 
  private:
   void quad(uint32_t tex, int blend, const BatchClip& clip, const float* m, float lx0,
             float ly0, float lx1, float ly1, float u0, float v0, float u1, float v1,
             uint32_t rgba);
+  // One piece of a picture's block: solid and blended parts as the solid rectangles say.
+  void piece(uint32_t tex, int group, const BatchClip& clip, const float* m, const TexLayout& lay,
+             float ax, float ay, float bx, float by, float ox, float oy, float u0, float v0,
+             float ku, float kv, uint32_t rgba, uint32_t solidrgba);
   std::vector<BatchVertex> verts;
   std::vector<Batch> list;
+  std::vector<float> area;
 };
+
+// The area of the quad with corners (px[k], py[k]) (a parallelogram, in order) inside the
+// clip rectangle.
+float batch_cliparea(const float* px, const float* py, const BatchClip& clip);
 
 // The vertex colour of a quad: for alpha blending the tint premultiplied by the alpha, and
 // the alpha; for additive blending the same with alpha 0; for solid the tint, opaque.

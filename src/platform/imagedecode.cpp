@@ -3,6 +3,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -83,10 +85,8 @@ static bool decodejpg(const uint8_t* data, size_t size, int& w, int& h,
   return true;
 }
 
-bool image_decode(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba,
-                  bool& hasalpha) {
-  std::vector<uint8_t> bytes;
-  if (!readwhole(file, bytes) || bytes.size() < 8) return false;
+static bool decodebytes(const std::vector<uint8_t>& bytes, int& w, int& h,
+                        std::vector<uint8_t>& rgba, bool& hasalpha) {
   bool ok = false;
   hasalpha = false;
   if (png_sig_cmp(bytes.data(), 0, 8) == 0) {
@@ -101,6 +101,157 @@ bool image_decode(const std::string& file, int& w, int& h, std::vector<uint8_t>&
       if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) rgba[i + 3] = 0;
   }
   return true;
+}
+
+bool image_decode(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba,
+                  bool& hasalpha) {
+  std::vector<uint8_t> bytes;
+  return readwhole(file, bytes) && bytes.size() >= 8 && decodebytes(bytes, w, h, rgba, hasalpha);
+}
+
+// ---- opaque rectangles -----------------------------------------------------------------
+
+static const char kOpaqueTag[] = "opAq";
+
+std::string image_opaquetext(const std::vector<PixRect>& rects) {
+  std::string out;
+  for (const PixRect& r : rects) {
+    if (!out.empty()) out += ';';
+    out += std::to_string(r.x0) + ' ' + std::to_string(r.y0) + ' ' + std::to_string(r.x1) + ' ' +
+           std::to_string(r.y1);
+  }
+  return out;
+}
+
+static std::vector<PixRect> parseopaque(const char* p, const char* end) {
+  std::vector<PixRect> rects;
+  std::string text(p, end);
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t semi = text.find(';', at);
+    if (semi == std::string::npos) semi = text.size();
+    PixRect r;
+    char tail = 0;
+    if (sscanf(text.substr(at, semi - at).c_str(), "%d %d %d %d %c", &r.x0, &r.y0, &r.x1, &r.y1,
+               &tail) != 4 ||
+        r.empty() || r.x0 < 0 || r.y0 < 0)
+      return {};
+    rects.push_back(r);
+    at = semi + 1;
+  }
+  return rects;
+}
+
+static uint32_t be32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// The data of a PNG's chunk `tag` written before the pixels; false when there is none.
+static bool pngchunk(const uint8_t* b, size_t size, const char* tag, const char*& from,
+                     const char*& to) {
+  if (size < 8 || png_sig_cmp(b, 0, 8) != 0) return false;
+  for (size_t i = 8; i + 12 <= size;) {  // chunks: length, type, data, CRC
+    uint32_t len = be32(b + i);
+    if (len > size - i - 12) break;
+    const uint8_t* type = b + i + 4;
+    if (memcmp(type, tag, 4) == 0) {
+      from = reinterpret_cast<const char*>(b + i + 8);
+      to = from + len;
+      return true;
+    }
+    if (memcmp(type, "IDAT", 4) == 0) break;
+    i += 12 + size_t(len);
+  }
+  return false;
+}
+
+bool image_readbounds(const uint8_t* b, size_t size, int& cw, int& ch,
+                      std::vector<PixRect>& bounds) {
+  const char *from, *to;
+  bounds.clear();
+  if (!pngchunk(b, size, "cbOx", from, to)) return false;
+  std::string text(from, to);
+  size_t semi = text.find(';');
+  if (semi == std::string::npos || sscanf(text.c_str(), "%d %d", &cw, &ch) != 2 || cw <= 0 ||
+      ch <= 0)
+    return false;
+  // Cells may be empty ("0 0 0 0"), which parseopaque refuses: read them one by one.
+  for (size_t at = semi + 1; at <= text.size();) {
+    size_t next = text.find(';', at);
+    if (next == std::string::npos) next = text.size();
+    PixRect r;
+    if (sscanf(text.substr(at, next - at).c_str(), "%d %d %d %d", &r.x0, &r.y0, &r.x1, &r.y1) != 4 ||
+        r.x0 < 0 || r.y0 < 0 || r.x1 > cw || r.y1 > ch) {
+      bounds.clear();
+      return false;
+    }
+    bounds.push_back(r);
+    at = next + 1;
+  }
+  return !bounds.empty();
+}
+
+std::vector<PixRect> image_readopaque(const uint8_t* b, size_t size) {
+  const char *from, *to;
+  if (size >= 8 && png_sig_cmp(b, 0, 8) == 0) {
+    if (pngchunk(b, size, kOpaqueTag, from, to)) return parseopaque(from, to);
+  } else if (size >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+    for (size_t i = 2; i + 4 <= size;) {  // segments up to the first frame header
+      if (b[i] != 0xFF) break;
+      uint8_t m = b[i + 1];
+      if (m == 0xFF) {
+        i++;
+        continue;
+      }
+      size_t len = size_t(b[i + 2]) << 8 | b[i + 3];
+      if (len < 2 || i + 2 + len > size || m == 0xDA) break;
+      const char* data = reinterpret_cast<const char*>(b + i + 4);
+      if (m == 0xFE && len >= 6 && memcmp(data, kOpaqueTag, 4) == 0)
+        return parseopaque(data + 4, data + len - 2);
+      i += 2 + len;
+    }
+  }
+  return {};
+}
+
+bool image_decodeinto(const std::string& file, PlatImage& img) {
+  std::vector<uint8_t> bytes;
+  if (!readwhole(file, bytes) || bytes.size() < 8) return false;
+  int w = 0, h = 0;
+  bool alpha = false;
+  std::vector<uint8_t> rgba;
+  if (!decodebytes(bytes, w, h, rgba, alpha)) return false;
+  img.width = w, img.height = h;
+  img.rgba.swap(rgba);
+  img.hasalpha = alpha;
+  img.contenthash = std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  img.opaquerects.clear();
+  for (PixRect r : image_readopaque(bytes.data(), bytes.size()))
+    if (r.x1 <= w && r.y1 <= h) img.opaquerects.push_back(r);
+  if (!image_readbounds(bytes.data(), bytes.size(), img.boundscw, img.boundsch, img.cellbounds) ||
+      img.boundscw > w || img.boundsch > h)
+    img.cellbounds.clear(), img.boundscw = img.boundsch = 0;
+  return true;
+}
+
+void PlatImage::releasepixels(bool premultiply) const {
+  size_t n = size_t(width) * height;
+  if (mask.empty() && rgba.size() >= n * 4) {
+    mask.assign((n + 7) / 8, 0);
+    for (size_t i = 0; i < n; i++)
+      if (rgba[i * 4 + 3] >= 128) mask[i >> 3] |= uint8_t(1u << (i & 7));
+  }
+  if (!premultiply) {
+    std::vector<uint8_t>().swap(rgba);
+    return;
+  }
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {  // as texlayout_pagepixels rounds
+    unsigned a = rgba[i + 3];
+    rgba[i] = uint8_t((rgba[i] * a + 127) / 255);
+    rgba[i + 1] = uint8_t((rgba[i + 1] * a + 127) / 255);
+    rgba[i + 2] = uint8_t((rgba[i + 2] * a + 127) / 255);
+  }
 }
 
 bool image_size(const std::string& file, int& w, int& h) {

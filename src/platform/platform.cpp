@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <malloc.h>
+#include <map>
+#include <sys/stat.h>
 
 #include "platform/audio_record.h"
 #include "platform/backend.h"
@@ -19,6 +22,10 @@ int g_virtualw = 1920, g_virtualh = 1080;
 Backend* g_backend = nullptr;
 
 static PlatConfig config;
+// The frame clock: presented frames since start, and each timer's rate and first frame.
+static int64_t clockframes = 0;
+static std::vector<std::pair<int, int64_t>> frametimers;
+static const int kClockHz = 50;
 static bool automid = true;
 static std::atomic<uint64_t> imageserial{1};
 
@@ -26,6 +33,12 @@ static void clearlog();
 
 bool plat_init(const PlatConfig& cfg) {
   config = cfg;
+  clockframes = 0;
+  frametimers.clear();
+  // Pictures' pixels are large and short-lived: always in blocks of their own, returned to
+  // the system when freed (glibc would otherwise raise this threshold as large blocks come
+  // and go, and keep their memory in its heap).
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   g_draw = DrawState();
   input_reset();
   audio_reset();
@@ -89,18 +102,60 @@ void plat_setwindowicon(const std::string& icofile) {
 
 void plat_minimise() { g_backend->minimise(); }
 void plat_cls() { g_backend->cls(); }
-std::string plat_flip(bool vsync) { return g_backend->flip(vsync); }
+std::string plat_flip(bool vsync) {
+  clockframes++;
+  return g_backend->flip(vsync);
+}
 bool plat_screenshot(const std::string& png) { return g_backend->screenshot(png); }
 
 // ---- images ----
+
+// The pictures loaded so far by file, so that a file loaded again while the first is held
+// is not decoded again: the new picture takes the first one's size, mask and textures.
+struct LoadedFile {
+  std::weak_ptr<PlatImage> img;
+  int64_t size = -1, mtime = 0;  // the file as it was: a file written anew is decoded anew
+};
+static std::map<std::string, LoadedFile>& loadedfiles() {
+  static std::map<std::string, LoadedFile> m;
+  return m;
+}
+
+static void filestamp(const std::string& file, int64_t& size, int64_t& mtime) {
+  struct stat st;
+  if (stat(file.c_str(), &st) != 0) {
+    size = -1, mtime = 0;
+    return;
+  }
+  size = int64_t(st.st_size);
+  mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+static bool sharefile(PlatImage& img) {
+  auto it = loadedfiles().find(img.file);
+  if (it == loadedfiles().end()) return false;
+  int64_t size, mtime;
+  filestamp(img.file, size, mtime);
+  if (size != it->second.size || mtime != it->second.mtime) return false;
+  Image same = it->second.img.lock();
+  if (!same || same->contenthash == 0) return false;
+  img.width = same->width, img.height = same->height;
+  img.hasalpha = same->hasalpha;
+  img.mask = same->mask;
+  img.opaquerects = same->opaquerects;
+  img.cellbounds = same->cellbounds;
+  img.boundscw = same->boundscw, img.boundsch = same->boundsch;
+  img.contenthash = same->contenthash;
+  if (same->mask.empty()) img.rgba = same->rgba;
+  return true;
+}
 
 static Image makeimage(const std::string& path, int cellw, int cellh, int first, int count) {
   auto img = std::make_shared<PlatImage>();
   img->file = plat_resolvepath(path);
   // Without a window nothing is drawn: the size is enough until a hit test reads the pixels.
   bool loaded = plat_isheadless() ? image_size(img->file, img->width, img->height)
-                                  : image_decode(img->file, img->width, img->height,
-                                                 img->rgba, img->hasalpha);
+                                  : sharefile(*img) || image_decodeinto(img->file, *img);
   if (!loaded) return Image();
   img->path = path;
   img->serial = imageserial++;
@@ -119,6 +174,18 @@ static Image makeimage(const std::string& path, int cellw, int cellh, int first,
   if (automid) {
     img->hx = cellw / 2.0f;
     img->hy = cellh / 2.0f;
+  }
+  if (!plat_isheadless()) {
+    auto& files = loadedfiles();
+    if (files.size() > 4096)  // forget pictures nobody holds any more
+      for (auto it = files.begin(); it != files.end();)
+        it = it->second.img.expired() ? files.erase(it) : std::next(it);
+    LoadedFile& entry = files[img->file];
+    if (entry.img.lock() != img) {
+      entry.img = img;
+      filestamp(img->file, entry.size, entry.mtime);
+    }
+    g_backend->prepare(*img);
   }
   return img;
 }
@@ -158,7 +225,13 @@ bool plat_imagescollide(const Image& a, float ax, float ay, int acell, const Ima
   return false;
 }
 
-void plat_reclaim() { g_backend->releaseunused(); }
+void plat_reclaim() {
+  g_backend->releaseunused();
+  malloc_trim(0);  // and the freed pixels back to the system, not kept for later
+}
+void plat_lastfill(double& opaque, double& blended, double& copied) {
+  g_backend->lastfill(opaque, blended, copied);
+}
 
 // ---- drawing state ----
 
@@ -191,10 +264,24 @@ void plat_drawimage(const Image& img, float x, float y, int cell) {
 
 // ---- timers ----
 
-int plat_createtimer(int hz) { return g_backend->createtimer(hz); }
-int plat_timerticks(int t) { return g_backend->timerticks(t); }
-void plat_waittimer(int t) { g_backend->waittimer(t); }
-int64_t plat_millisecs() { return g_backend->millisecs(); }
+
+int plat_createtimer(int hz) {
+  if (!config.frameclock) return g_backend->createtimer(hz);
+  frametimers.push_back({std::max(1, hz), clockframes});
+  return int(frametimers.size());
+}
+int plat_timerticks(int t) {
+  if (!config.frameclock) return g_backend->timerticks(t);
+  if (t < 1 || t > int(frametimers.size())) return 0;
+  const auto& tm = frametimers[size_t(t - 1)];
+  return int((clockframes - tm.second) * tm.first / kClockHz);
+}
+void plat_waittimer(int t) {
+  if (!config.frameclock) g_backend->waittimer(t);
+}
+int64_t plat_millisecs() {
+  return config.frameclock ? clockframes * 1000 / kClockHz : g_backend->millisecs();
+}
 
 // ---- log ----
 

@@ -20,6 +20,10 @@ struct PlatConfig {
   std::string scriptfile;  // headless (and sdl) scripted input, one event per line
   std::string recordfile;  // sdl: write the real input of this session as a script
   bool logtostderr = false;
+  bool plaindraw = false;  // sdl: draw every frame whole and every sprite blended (no fast paths)
+  // Timers and the millisecond clock count presented frames (50 a second) instead of real
+  // time, so that a replay shows the same frames however fast the machine draws them.
+  bool frameclock = false;
 };
 
 bool plat_init(const PlatConfig& cfg);  // false: no display could be opened (message on stderr)
@@ -71,6 +75,10 @@ std::string plat_imagepath(const Image& img);
 bool plat_imagescollide(const Image& a, float ax, float ay, int acell,
                         const Image& b, float bx, float by, int bcell);
 void plat_reclaim();  // release GPU memory of images nobody holds any more
+// Pixels the last presented frame filled, in multiples of the drawing area: opaque (drawn
+// without blending), blended, and of the opaque fill what was copied from a picture composed
+// of what stood still since the frame before. 0 without a window.
+void plat_lastfill(double& opaque, double& blended, double& copied);
 
 // Drawing state, kept between calls.
 enum { BLEND_SOLID = 2, BLEND_ALPHA = 3, BLEND_ADD = 4 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <stdexcept>
 
 std::vector<unsigned char> toRgba(cairo_surface_t *s) {
@@ -31,13 +32,105 @@ std::vector<unsigned char> toRgba(cairo_surface_t *s) {
   return out;
 }
 
+// The largest rectangle of set cells in a grid (row by row, w x h), by the histogram of set
+// cells above each column and a stack per row; area 0 when none.
+static OpaqueRect largestRect(const std::vector<unsigned char> &set, int w, int h) {
+  OpaqueRect best{0, 0, 0, 0};
+  long bestArea = 0;
+  std::vector<int> height(w + 1, 0), stack;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) height[x] = set[(size_t)y * w + x] ? height[x] + 1 : 0;
+    height[w] = 0;
+    stack.clear();
+    for (int x = 0; x <= w; ++x) {
+      while (!stack.empty() && height[stack.back()] >= height[x]) {
+        int hgt = height[stack.back()];
+        stack.pop_back();
+        int left = stack.empty() ? 0 : stack.back() + 1;
+        long area = (long)hgt * (x - left);
+        if (area > bestArea) bestArea = area, best = {left, y - hgt + 1, x, y + 1};
+      }
+      stack.push_back(x);
+    }
+  }
+  return best;
+}
+
+std::vector<OpaqueRect> findOpaqueRects(const std::vector<unsigned char> &rgba, int w, int h, int cw,
+                                        int ch, int count) {
+  std::vector<OpaqueRect> out;
+  if (cw <= 0 || ch <= 0) return out;
+  const int cols = w / cw;
+  // Smaller than this the game would not draw it apart anyway.
+  const long minArea = 64 * 64;
+  std::vector<unsigned char> set;
+  for (int c = 0; c < count; ++c) {
+    int ox = (c % cols) * cw, oy = (c / cols) * ch;
+    if (oy + ch > h) break;
+    auto opaqueIn = [&](OpaqueRect r) {  // the mask of opaque pixels within r (cell pixels)
+      int rw = r.x1 - r.x0, rh = r.y1 - r.y0;
+      set.assign((size_t)rw * rh, 0);
+      for (int y = 0; y < rh; ++y)
+        for (int x = 0; x < rw; ++x)
+          set[(size_t)y * rw + x] = rgba[(((size_t)(oy + r.y0 + y)) * w + ox + r.x0 + x) * 4 + 3] == 255;
+      OpaqueRect b = largestRect(set, rw, rh);
+      return OpaqueRect{b.x0 + r.x0, b.y0 + r.y0, b.x1 + r.x0, b.y1 + r.y0};
+    };
+    auto area = [](OpaqueRect r) { return (long)(r.x1 - r.x0) * (r.y1 - r.y0); };
+    OpaqueRect main = opaqueIn({0, 0, cw, ch});
+    if (area(main) < minArea) continue;
+    out.push_back({main.x0 + ox, main.y0 + oy, main.x1 + ox, main.y1 + oy});
+    // The strips above and below the main rectangle, then left and right of it.
+    const OpaqueRect strips[] = {{0, 0, cw, main.y0}, {0, main.y1, cw, ch},
+                                 {0, main.y0, main.x0, main.y1}, {main.x1, main.y0, cw, main.y1}};
+    for (const OpaqueRect &s : strips) {
+      if (area(s) < minArea) continue;
+      OpaqueRect r = opaqueIn(s);
+      if (area(r) >= minArea) out.push_back({r.x0 + ox, r.y0 + oy, r.x1 + ox, r.y1 + oy});
+    }
+  }
+  return out;
+}
+
+std::string cellBoundsText(const std::vector<unsigned char> &rgba, int w, int h, int cw, int ch,
+                           int count) {
+  if (cw <= 0 || ch <= 0) return "";
+  const int cols = w / cw;
+  std::string t = std::to_string(cw) + ' ' + std::to_string(ch);
+  long margin = 0;  // transparent pixels left out, over all cells
+  for (int c = 0; c < count; ++c) {
+    int ox = (c % cols) * cw, oy = (c / cols) * ch;
+    int x0 = cw, y0 = ch, x1 = 0, y1 = 0;
+    for (int y = 0; y < ch && oy + y < h; ++y)
+      for (int x = 0; x < cw; ++x)
+        if (rgba[(((size_t)(oy + y)) * w + ox + x) * 4 + 3] > 0)
+          x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    margin += (long)cw * ch - (long)(x1 - x0) * (y1 - y0);
+    t += ';' + std::to_string(x0) + ' ' + std::to_string(y0) + ' ' + std::to_string(x1) + ' ' +
+         std::to_string(y1);
+  }
+  return margin * 10 >= (long)cw * ch * count ? t : "";  // at least a tenth to gain
+}
+
+std::string opaqueText(const std::vector<OpaqueRect> &rects) {
+  std::string t;
+  for (const OpaqueRect &r : rects) {
+    if (!t.empty()) t += ';';
+    t += std::to_string(r.x0) + ' ' + std::to_string(r.y0) + ' ' + std::to_string(r.x1) + ' ' +
+         std::to_string(r.y1);
+  }
+  return t;
+}
+
 static void pngWrite(png_structp p, png_bytep data, png_size_t n) {
   auto *v = (std::vector<unsigned char> *)png_get_io_ptr(p);
   v->insert(v->end(), data, data + n);
 }
 static void pngFlush(png_structp) {}
 
-std::vector<unsigned char> encodePng(cairo_surface_t *s) {
+std::vector<unsigned char> encodePng(cairo_surface_t *s, const std::string &opaque,
+                                     const std::string &bounds) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   std::vector<unsigned char> rgba = toRgba(s), out;
   png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -51,13 +144,18 @@ std::vector<unsigned char> encodePng(cairo_surface_t *s) {
   png_set_IHDR(p, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(p, info);
+  if (!opaque.empty())
+    png_write_chunk(p, (png_const_bytep) "opAq", (png_const_bytep)opaque.data(), opaque.size());
+  if (!bounds.empty())
+    png_write_chunk(p, (png_const_bytep) "cbOx", (png_const_bytep)bounds.data(), bounds.size());
   for (int y = 0; y < h; ++y) png_write_row(p, &rgba[(size_t)y * w * 4]);
   png_write_end(p, nullptr);
   png_destroy_write_struct(&p, &info);
   return out;
 }
 
-static std::vector<unsigned char> jpegEncode(const std::vector<unsigned char> &rgb, int w, int h) {
+static std::vector<unsigned char> jpegEncode(const std::vector<unsigned char> &rgb, int w, int h,
+                                             const std::string &opaque) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -72,6 +170,10 @@ static std::vector<unsigned char> jpegEncode(const std::vector<unsigned char> &r
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 90, TRUE);
   jpeg_start_compress(&c, TRUE);
+  if (!opaque.empty()) {
+    std::string com = "opAq" + opaque;
+    jpeg_write_marker(&c, JPEG_COM, (const JOCTET *)com.data(), (unsigned)com.size());
+  }
   while (c.next_scanline < c.image_height) {
     JSAMPROW row = (JSAMPROW)&rgb[(size_t)c.next_scanline * w * 3];
     jpeg_write_scanlines(&c, &row, 1);
@@ -104,7 +206,7 @@ static std::vector<unsigned char> jpegDecode(const std::vector<unsigned char> &b
   return out;
 }
 
-std::vector<unsigned char> encodeJpegNoBlack(cairo_surface_t *s) {
+std::vector<unsigned char> encodeJpegNoBlack(cairo_surface_t *s, const std::string &opaque) {
   int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   std::vector<unsigned char> rgba = toRgba(s);
   // Raise the darkest pixels a little, encode, and check the decoded result; raise further if
@@ -113,7 +215,7 @@ std::vector<unsigned char> encodeJpegNoBlack(cairo_surface_t *s) {
     std::vector<unsigned char> rgb((size_t)w * h * 3);
     for (size_t i = 0; i < (size_t)w * h; ++i)
       for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = std::max<int>(floor, rgba[i * 4 + c]);
-    std::vector<unsigned char> out = jpegEncode(rgb, w, h);
+    std::vector<unsigned char> out = jpegEncode(rgb, w, h, opaque);
     int dw, dh;
     std::vector<unsigned char> back = jpegDecode(out, &dw, &dh);
     bool black = false;

@@ -127,10 +127,16 @@ static cairo_surface_t *draw(const Job &j, RecipeFn fn) {
 
 static void save(cairo_surface_t *s, const Job &j, const fs::path &file) {
   std::string ext = file.extension().string();
-  if (ext == ".jpg") writeFile(file.string(), encodeJpegNoBlack(s));
-  else if (ext == ".ico") writeFile(file.string(), encodeIco(s));
-  else writeFile(file.string(), encodePng(s));
-  (void)j;
+  if (ext == ".ico") {
+    writeFile(file.string(), encodeIco(s));
+    return;
+  }
+  std::vector<unsigned char> rgba = toRgba(s);
+  if (ext == ".jpg")  // every pixel opaque: the JPEG has no alpha and no exact black
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  std::string opaque = opaqueText(findOpaqueRects(rgba, j.w, j.h, j.cw, j.ch, j.count));
+  if (ext == ".jpg") writeFile(file.string(), encodeJpegNoBlack(s, opaque));
+  else writeFile(file.string(), encodePng(s, opaque, cellBoundsText(rgba, j.w, j.h, j.cw, j.ch, j.count)));
 }
 
 // One contact sheet per folder: every picture scaled into a tile, with its name.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 // Everything past OpenGL 1.1 is looked up through SDL at run time, so the program links
@@ -35,6 +36,15 @@
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)        \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)
 
+// Framebuffer objects, for the still prefix: optional (without them every frame is drawn whole).
+#define MD_GL_FBO_FUNCS(X)                                         \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                    \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)              \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                    \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)          \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)      \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+
 #define MD_GL3_FUNCS(X)                          \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)   \
   X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)   \
@@ -45,8 +55,46 @@ struct GlFuncs {
 #define MD_DECLARE(type, name) type name = nullptr;
   MD_GL_FUNCS(MD_DECLARE)
   MD_GL3_FUNCS(MD_DECLARE)
+  MD_GL_FBO_FUNCS(MD_DECLARE)
 #undef MD_DECLARE
 } gl;
+
+bool loadfbofuncs() {
+  bool all = true;
+#define MD_LOAD(type, name)                                              \
+  gl.name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+  if (!gl.name) all = false;
+  MD_GL_FBO_FUNCS(MD_LOAD)
+#undef MD_LOAD
+  return all;
+}
+
+// Bumped whenever a GL context goes away: textures of an older generation are not ours to
+// delete any more.
+uint64_t glgeneration = 1;
+
+// Texture names whose pictures were freed. A freed picture may still be in the frame being
+// built or in the kept frame, so the names are deleted when the next frame starts. Never
+// destroyed, as pictures may die during the program's exit.
+std::vector<uint32_t>& doomed() {
+  static auto* v = new std::vector<uint32_t>;
+  return *v;
+}
+
+void freegpuimage(GpuImage* g) {
+  if (g->generation == glgeneration)
+    for (uint32_t t : g->textures)
+      if (t) doomed().push_back(t);
+  delete g;
+}
+
+// A still prefix is composed only when it fills more than the copy of the composed picture
+// (one screen) and holds more than a picture or two: a lone background is as cheap to draw
+// as to copy.
+const double kMinStillFill = 1.03;
+const size_t kMinStillQuads = 4;
+// A valid still prefix is composed again, longer, when that spares this much more.
+const double kMinStillGrowth = 0.3;
 
 bool loadfuncs(bool core, std::string& missing) {
 #define MD_LOAD(type, name)                                              \
@@ -157,8 +205,9 @@ uint32_t GlRenderer::link(bool solid, std::string& error) {
   return p;
 }
 
-bool GlRenderer::init(bool wantcore, std::string& error) {
+bool GlRenderer::init(bool wantcore, bool fastpaths, std::string& error) {
   core = wantcore;
+  fast = fastpaths;
   std::string missing;
   if (!loadfuncs(core, missing)) {
     error = "OpenGL functions missing:" + missing;
@@ -190,6 +239,9 @@ bool GlRenderer::init(bool wantcore, std::string& error) {
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  canfbo = loadfbofuncs();
+  stillvalid = false;
+  previous = FrameCopy();
   takeerror();
   return true;
 }
@@ -208,6 +260,8 @@ void GlRenderer::bindattributes() {
 }
 
 void GlRenderer::shutdown() {
+  releasefreed();
+  dropcache();
   if (vbo) gl.DeleteBuffers(1, &vbo);
   if (ibo) gl.DeleteBuffers(1, &ibo);
   if (vao) gl.DeleteVertexArrays(1, &vao);
@@ -217,6 +271,8 @@ void GlRenderer::shutdown() {
   }
   vbo = ibo = vao = 0;
   indexquads = 0;
+  shared.clear();
+  glgeneration++;  // pictures that outlive the context keep their names to themselves
 }
 
 std::string GlRenderer::describe() const {
@@ -247,20 +303,150 @@ uint32_t GlRenderer::upload(const uint8_t* rgba, int w, int h) {
   return t;
 }
 
-void GlRenderer::release(const std::vector<uint32_t>& textures) {
-  if (!textures.empty()) glDeleteTextures(GLsizei(textures.size()), textures.data());
+uint32_t GlRenderer::uploadpage(const PlatImage& img, const TexLayout& lay, int page) {
+  const TexPage& pg = lay.pages[size_t(page)];
+  uint32_t t = upload(nullptr, pg.w, pg.h);
+  if (!t) return 0;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, img.width);
+  // One rectangle of the picture (premultiplied) to (dx, dy) of the page.
+  auto put = [&](int sx, int sy, int w, int h, int dx, int dy) {
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, sx);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, sy);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dx, dy, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+  };
+  int nx = lay.nx(), ny = lay.ny();
+  for (int j = 0; j < ny; j++)
+    for (int i = 0; i < nx; i++) {
+      const TexLayout::Block& b = lay.blocks[size_t(j) * nx + i];
+      if (b.page != page) continue;
+      int x0 = lay.xcut[i], x1 = lay.xcut[i + 1], y0 = lay.ycut[j], y1 = lay.ycut[j + 1];
+      int w = x1 - x0, h = y1 - y0;
+      // The border: beyond the cell's edge its edge pixel again, inside it the true neighbour.
+      int bl = std::max(x0 - 1, lay.xlo[i]), br = std::min(x1, lay.xhi[i] - 1);
+      int bt = std::max(y0 - 1, lay.ylo[j]), bb = std::min(y1, lay.yhi[j] - 1);
+      put(x0, y0, w, h, b.px, b.py);
+      put(bl, y0, 1, h, b.px - 1, b.py);
+      put(br, y0, 1, h, b.px + w, b.py);
+      put(x0, bt, w, 1, b.px, b.py - 1);
+      put(x0, bb, w, 1, b.px, b.py + h);
+      put(bl, bt, 1, 1, b.px - 1, b.py - 1);
+      put(br, bt, 1, 1, b.px + w, b.py - 1);
+      put(bl, bb, 1, 1, b.px - 1, b.py + h);
+      put(br, bb, 1, 1, b.px + w, b.py + h);
+    }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &t);
+    return 0;
+  }
+  return t;
 }
 
-void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const LetterBox& lb, int vw,
-                        int vh) {
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, dw, dh);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  const auto& verts = frame.vertices();
-  const auto& batches = frame.batches();
-  if (batches.empty() || vw <= 0 || vh <= 0 || lb.w <= 0 || lb.h <= 0) return;
+void GlRenderer::releasefreed() {
+  std::vector<uint32_t>& d = doomed();
+  if (d.empty()) return;
+  glDeleteTextures(GLsizei(d.size()), d.data());
+  d.clear();
+  // A freed name may come back for another picture: no earlier frame can be trusted.
+  stillvalid = false;
+  previous = FrameCopy();
+  for (auto it = shared.begin(); it != shared.end();)
+    it = it->second.expired() ? shared.erase(it) : std::next(it);
+}
 
+const GpuImage* GlRenderer::textures(PlatImage& img, int maxsize) {
+  auto* g = static_cast<GpuImage*>(img.gpu.get());
+  if (g && g->generation == glgeneration) return g->failed ? nullptr : g;
+  Key key{img.contenthash, img.width, img.height, img.cellw, img.cellh, maxsize};
+  if (img.contenthash != 0) {
+    auto it = shared.find(key);
+    if (it != shared.end())
+      if (std::shared_ptr<GpuImage> same = it->second.lock()) {
+        img.gpu = same;
+        if (!img.file.empty()) img.releasepixels();
+        return same->failed ? nullptr : same.get();
+      }
+  }
+  if (img.width <= 0 || img.height <= 0 || !img.ensurepixels()) return nullptr;
+  std::shared_ptr<GpuImage> fresh(new GpuImage, freegpuimage);
+  fresh->generation = glgeneration;
+  fresh->layout = texlayout_make(img, maxsize);
+  if (!img.file.empty()) {
+    // The pixels go straight from the picture into the pages, premultiplied where they lie:
+    // no page-sized copy on the way (a 5600 x 3200 strip would need 70 MB more at its peak).
+    img.releasepixels(true);
+    for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
+      uint32_t t = uploadpage(img, fresh->layout, int(p));
+      fresh->textures.push_back(t);
+      if (!t) fresh->failed = true;
+    }
+  } else {  // pictures made in memory keep their pixels as they are
+    std::vector<uint8_t> pixels;
+    for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
+      texlayout_pagepixels(img, fresh->layout, int(p), pixels);
+      const TexPage& pg = fresh->layout.pages[p];
+      uint32_t t = upload(pixels.data(), pg.w, pg.h);
+      fresh->textures.push_back(t);
+      if (!t) fresh->failed = true;
+    }
+  }
+  if (fresh->failed)
+    fprintf(stderr, "Marrowdeck: no texture memory for %s (%dx%d)\n", img.path.c_str(),
+            img.width, img.height);
+  img.gpu = fresh;
+  if (img.contenthash != 0) shared[key] = fresh;
+  // The GPU holds the picture now; a hit test reads the mask, and a picture drawn again in a
+  // new context decodes its file once more.
+  if (!img.file.empty()) img.releasepixels();
+  return fresh->failed ? nullptr : fresh.get();
+}
+
+// ---- frames ---------------------------------------------------------------------------
+
+void GlRenderer::FrameCopy::take(const SpriteBatcher& f, size_t n) {
+  n = std::min(n, f.quads());
+  quads = n;
+  verts.assign(f.vertices().begin(), f.vertices().begin() + ptrdiff_t(n * 4));
+  batches.clear();
+  for (const Batch& b : f.batches()) {
+    if (b.first >= n) break;
+    batches.push_back(b);
+    batches.back().count = std::min<uint32_t>(b.count, uint32_t(n - b.first));
+  }
+}
+
+// How many quads, up to `limit`, the frame `f` begins with that are the same as this copy's:
+// same texture, blend and clip, same corners, texture coordinates and colour.
+size_t GlRenderer::FrameCopy::commonprefix(const SpriteBatcher& f, size_t limit) const {
+  limit = std::min(limit, std::min(quads, f.quads()));
+  const auto& fb = f.batches();
+  const BatchVertex* a = verts.data();
+  const BatchVertex* b = f.vertices().data();
+  size_t same = 0;
+  for (size_t i = 0; i < batches.size() && i < fb.size() && same < limit; i++) {
+    const Batch& x = batches[i];
+    const Batch& y = fb[i];
+    if (x.tex != y.tex || x.blend != y.blend || x.clip != y.clip || x.first != y.first) break;
+    size_t n = std::min<size_t>(std::min(x.count, y.count), limit - same);
+    for (size_t q = 0; q < n; q++, same++)
+      if (std::memcmp(a + same * 4, b + same * 4, 4 * sizeof(BatchVertex)) != 0) return same;
+    if (x.count != y.count) break;
+  }
+  return same;
+}
+
+static double rangefill(const SpriteBatcher& f, size_t q0, size_t q1) {
+  double sum = 0;
+  const auto& area = f.areas();
+  for (size_t q = q0; q < q1 && q < area.size(); q++) sum += area[q];
+  return sum;
+}
+
+void GlRenderer::setupdraw(const SpriteBatcher& frame, const LetterBox& lb, int dh, int vw,
+                           int vh) {
+  const auto& verts = frame.vertices();
   glViewport(lb.x, dh - lb.y - lb.h, lb.w, lb.h);
   for (int i = 0; i < 2; i++) {
     gl.UseProgram(programs[i]);
@@ -285,12 +471,18 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
   }
   if (!core) bindattributes();
   gl.ActiveTexture(GL_TEXTURE0);
-  glEnable(GL_SCISSOR_TEST);
+}
 
+void GlRenderer::drawrange(const SpriteBatcher& frame, size_t q0, size_t q1,
+                           const LetterBox& lb, int dh, int vw, int vh) {
+  glEnable(GL_SCISSOR_TEST);
   uint32_t tex = ~0u;
   int blend = -1;
   BatchClip clip{-1, -1, -1, -1};
-  for (const Batch& b : batches) {
+  const double screen = double(vw) * vh;
+  for (const Batch& b : frame.batches()) {
+    size_t first = std::max<size_t>(b.first, q0), last = std::min<size_t>(b.first + b.count, q1);
+    if (first >= last) continue;
     if (b.tex != tex) {
       tex = b.tex;
       glBindTexture(GL_TEXTURE_2D, tex);
@@ -315,10 +507,105 @@ void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const Letter
       int y1 = std::min(lb.y + lb.h, lb.y + int(std::lround((clip.y + clip.h) * ky)));
       glScissor(x0, dh - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(b.count * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(size_t(b.first) * 6 * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei((last - first) * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(uint32_t)));
+    double f = rangefill(frame, first, last) / screen;
+    (mode == 2 ? fill.opaque : fill.blended) += f;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::makecache(int dw, int dh) {
+  if (cachefbo && cachew == dw && cacheh == dh) return true;
+  dropcache();
+  glGenTextures(1, &cachetex);
+  glBindTexture(GL_TEXTURE_2D, cachetex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, dw, dh, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  gl.GenFramebuffers(1, &cachefbo);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, cachefbo);
+  gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cachetex, 0);
+  bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok || glGetError() != GL_NO_ERROR) {
+    dropcache();
+    canfbo = false;  // this driver cannot: draw every frame whole from now on
+    return false;
+  }
+  cachew = dw, cacheh = dh;
+  return true;
+}
+
+void GlRenderer::dropcache() {
+  if (cachefbo) gl.DeleteFramebuffers(1, &cachefbo);
+  if (cachetex) glDeleteTextures(1, &cachetex);
+  cachefbo = cachetex = 0;
+  cachew = cacheh = 0;
+  stillvalid = false;
+}
+
+void GlRenderer::render(const SpriteBatcher& frame, int dw, int dh, const LetterBox& lb, int vw,
+                        int vh) {
+  fill = FrameFill();
+  lastcached = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, dw, dh);
+  glClearColor(0, 0, 0, 1);
+  const auto& batches = frame.batches();
+  if (batches.empty() || vw <= 0 || vh <= 0 || lb.w <= 0 || lb.h <= 0) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    previous = FrameCopy();
+    return;
+  }
+  const size_t quads = frame.quads();
+  const double screen = double(vw) * vh;
+
+  // Which leading quads need not be drawn again.
+  size_t still = 0;
+  if (fast && canfbo) {
+    bool sameoutput = cachew == dw && cacheh == dh && cachelb.x == lb.x && cachelb.y == lb.y &&
+                      cachelb.w == lb.w && cachelb.h == lb.h && cachevw == vw && cachevh == vh;
+    if (stillvalid && (!sameoutput || stillcopy.quads == 0 ||
+                       stillcopy.commonprefix(frame, stillcopy.quads) < stillcopy.quads))
+      stillvalid = false;
+    size_t stable = previous.commonprefix(frame, quads);
+    size_t have = stillvalid ? stillcopy.quads : 0;
+    double gain = rangefill(frame, have, stable) / screen;
+    bool worth = stillvalid ? gain >= kMinStillGrowth
+                            : stable >= kMinStillQuads &&
+                                  rangefill(frame, 0, stable) / screen >= kMinStillFill;
+    if (stable > have && worth && makecache(dw, dh)) {  // compose the still quads
+      setupdraw(frame, lb, dh, vw, vh);
+      gl.BindFramebuffer(GL_FRAMEBUFFER, cachefbo);
+      glViewport(0, 0, dw, dh);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glViewport(lb.x, dh - lb.y - lb.h, lb.w, lb.h);
+      drawrange(frame, 0, stable, lb, dh, vw, vh);
+      gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      stillcopy.take(frame, stable);
+      stillvalid = true;
+      cachelb = lb, cachevw = vw, cachevh = vh;
+    }
+    if (stillvalid) still = stillcopy.quads;
+  }
+  if (fast && canfbo) previous.take(frame, quads);
+
+  if (still > 0) {  // the composed picture, copied whole, then the rest
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, cachefbo);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl.BlitFramebuffer(0, 0, dw, dh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    fill.copied = double(dw) * dh / (double(lb.w) * lb.h);
+    fill.opaque += fill.copied;
+    lastcached = still;
+  } else {
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (still < quads) {
+    setupdraw(frame, lb, dh, vw, vh);
+    drawrange(frame, still, quads, lb, dh, vw, vh);
+  }
 }
 
 void GlRenderer::readpixels(int dw, int dh, std::vector<uint8_t>& rgba) {

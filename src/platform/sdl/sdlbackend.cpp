@@ -30,40 +30,9 @@
 
 namespace {
 
-// ---- textures of a picture, kept in PlatImage::gpu ----------------------------------------
-
-// Bumped whenever a GL context goes away: textures of an older generation are not ours to
-// delete any more.
-uint64_t glgeneration = 1;
 int maxtexcap = 0, gpumaxtex = 0;
 std::string glinfo;
 size_t lastquads = 0, lastbatches = 0;
-
-// Texture names whose pictures were freed. A freed picture may still be in the frame being
-// built or in the kept frame, so the names are deleted when the next frame starts. Never
-// destroyed, as pictures may die during the program's exit.
-std::vector<uint32_t>& doomed() {
-  static auto* v = new std::vector<uint32_t>;
-  return *v;
-}
-
-const uint64_t kGpuMagic = 0x4d44474c54455831ull;
-
-struct GpuImage {
-  uint64_t magic = kGpuMagic;
-  uint64_t generation = 0;
-  bool failed = false;  // the GPU refused a page: the picture is not drawn
-  TexLayout layout;
-  std::vector<uint32_t> textures;  // one per page
-};
-
-void freegpuimage(void* p) {
-  auto* g = static_cast<GpuImage*>(p);
-  if (g->generation == glgeneration)
-    for (uint32_t t : g->textures)
-      if (t) doomed().push_back(t);
-  delete g;
-}
 
 // ---- keys ---------------------------------------------------------------------------------
 
@@ -175,12 +144,9 @@ class SdlBackend : public Backend {
   void stop() override {
     if (ctx) {
       SDL_GL_MakeCurrent(win, ctx);
-      gl.release(doomed());
-      doomed().clear();
       gl.shutdown();
       SDL_GL_DeleteContext(ctx);
       ctx = nullptr;
-      glgeneration++;  // pictures that outlive the context keep their names to themselves
       glinfo.clear();
     }
     if (win) SDL_DestroyWindow(win);
@@ -304,13 +270,26 @@ class SdlBackend : public Backend {
                 float y, float hx, float hy, bool) override {
     if (!ctx) return;
     if (presented) beginframe();
-    const GpuImage* g = textures(const_cast<PlatImage&>(img));
+    const GpuImage* g = gl.textures(const_cast<PlatImage&>(img), sdl_maxtexture());
     if (!g) return;
     frame.sprite(g->layout, g->textures.data(), g_draw, sx, sy, sw, sh, x, y, hx, hy);
   }
 
   void notetext(const std::string&, float, float) override {}
-  void releaseunused() override {}  // textures go with their pictures
+  // A screen dropped its pictures while loading the next at full black: their textures go
+  // now, before the new ones arrive, with whatever this black frame drew so far.
+  void releaseunused() override {
+    if (!ctx) return;
+    frame.clear();
+    gl.releasefreed();
+  }
+  void prepare(PlatImage& img) override {
+    if (ctx) gl.textures(img, sdl_maxtexture());
+  }
+  void lastfill(double& opaque, double& blended, double& copied) override {
+    FrameFill f = gl.lastfill();
+    opaque = f.opaque, blended = f.blended, copied = f.copied;
+  }
 
   // ---- input ----
 
@@ -423,7 +402,8 @@ class SdlBackend : public Backend {
       error = SDL_GetError();
       return false;
     }
-    if (!gl.init(core, error)) {
+    frame.splitsolid = !plat_config().plaindraw;
+    if (!gl.init(core, !plat_config().plaindraw, error)) {
       SDL_GL_DeleteContext(ctx);
       ctx = nullptr;
       return false;
@@ -441,46 +421,13 @@ class SdlBackend : public Backend {
   void beginframe() {
     frame.clear();
     presented = false;
-    if (!doomed().empty()) {
-      gl.release(doomed());
-      doomed().clear();
-    }
+    gl.releasefreed();
   }
 
   void draw() {
     int dw, dh;
     SDL_GL_GetDrawableSize(win, &dw, &dh);
     gl.render(frame, dw, dh, letterbox(dw, dh, virtw, virth), virtw, virth);
-  }
-
-  static constexpr size_t kKeepPixelsBelow = 4u << 20;
-
-  // The picture's textures, made on its first draw.
-  const GpuImage* textures(PlatImage& img) {
-    auto* g = static_cast<GpuImage*>(img.gpu.get());
-    if (g && g->magic == kGpuMagic && g->generation == glgeneration)
-      return g->failed ? nullptr : g;
-    if (img.width <= 0 || img.height <= 0 || !img.ensurepixels()) return nullptr;
-    auto* fresh = new GpuImage;
-    fresh->generation = glgeneration;
-    int maxsize = sdl_maxtexture();
-    fresh->layout = texlayout_make(img, maxsize);
-    std::vector<uint8_t> pixels;
-    for (size_t p = 0; p < fresh->layout.pages.size(); p++) {
-      texlayout_pagepixels(img, fresh->layout, int(p), pixels);
-      const TexPage& pg = fresh->layout.pages[p];
-      uint32_t t = gl.upload(pixels.data(), pg.w, pg.h);
-      fresh->textures.push_back(t);
-      if (!t) fresh->failed = true;
-    }
-    if (fresh->failed)
-      fprintf(stderr, "Marrowdeck: no texture memory for %s (%dx%d)\n", img.path.c_str(),
-              img.width, img.height);
-    img.gpu = std::shared_ptr<void>(fresh, freegpuimage);
-    // Backgrounds and the map (8 to 33 MB each) are only drawn; a hit test that ever reads
-    // one decodes it again. Smaller pictures keep their pixels for the masks.
-    if (size_t(img.width) * img.height * 4 >= kKeepPixelsBelow) img.releasepixels();
-    return fresh->failed ? nullptr : fresh;
   }
 
   // ---- input helpers ----
