@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/display.h"
 #include "core/options.h"
+#include "harness/invariants.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -49,6 +50,7 @@ void harness_boot(const HarnessOptions& opt) {
   ASSERT_TRUE(parseoptions(int(argv.size()), argv.data(), error)) << error;
   ASSERT_TRUE(plat_init(launch.platform));
   headless_record(true);
+  invariants_reset();
   if (!launch.platform.scriptfile.empty()) input_loadscript(launch.platform.scriptfile);
   quitgame = 0;
   // Routines tested without the start-up see the drawing area of the window.
@@ -57,12 +59,19 @@ void harness_boot(const HarnessOptions& opt) {
   else createtables();
 }
 
+// One pass of the main loop with the invariants checked around it.
+static void checkedpass() {
+  invariants_beforeframe();
+  mainlooppass();
+  invariants_afterframe();
+}
+
 void harness_frames(int n) {
-  for (int i = 0; i < n && !quitgame; i++) mainlooppass();
+  for (int i = 0; i < n && !quitgame; i++) checkedpass();
 }
 
 void harness_until(bool (*cond)(), int maxframes) {
-  for (int i = 0; i < maxframes && !quitgame && !cond(); i++) mainlooppass();
+  for (int i = 0; i < maxframes && !quitgame && !cond(); i++) checkedpass();
 }
 
 void harness_script(const std::string& line) { input_scriptline(line); }
