@@ -192,7 +192,7 @@ void plat_drawimage(const Image& img, float x, float y, int cell) {
 // ---- timers ----
 
 int plat_createtimer(int hz) { return g_backend->createtimer(hz); }
-int plat_timerticks(int t) { return g_backend->timerticks(t); }
+int plat_timerticks(int t) { return input_timerticks(t, g_backend->timerticks(t)); }
 void plat_waittimer(int t) { g_backend->waittimer(t); }
 int64_t plat_millisecs() { return g_backend->millisecs(); }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,18 +75,7 @@ void harness_until(bool (*cond)(), int maxframes) {
 
 void harness_script(const std::string& line) { input_scriptline(line); }
 
-// The window pixel that the game's pointer scaling maps onto virtual (vx, vy).
-static int towindow(int v, float scale) {
-  int real = int(std::floor(v * scale));
-  for (int r = real - 1; r <= real + 2; r++)
-    if (int(r * 1.0 / scale) == v) return r;
-  return real;
-}
-
-void harness_move(int vx, int vy) {
-  harness_script("move " + std::to_string(towindow(vx, mousescalex)) + " " +
-                 std::to_string(towindow(vy, mousescaley)));
-}
+void harness_move(int vx, int vy) { input_virtualmove(vx, vy); }
 
 void harness_click(int vx, int vy) {
   harness_move(vx, vy);
