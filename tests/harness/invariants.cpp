@@ -129,6 +129,7 @@ struct Memory {
   PendingScreen pending;
 };
 Memory mem;
+std::vector<std::string>* collected = nullptr;  // kept beyond a boot
 
 // ---- the rules ----
 
@@ -369,6 +370,7 @@ void invariants_reset() {
 }
 
 void invariants_enable(bool on) { mem.enabled = on; }
+void invariants_collect(std::vector<std::string>* into) { collected = into; }
 
 void invariants_beforeframe() {
   plat_takewrites();  // what the test itself wrote between frames is its own business
@@ -404,7 +406,8 @@ std::string invariants_afterframe(bool quiet) {
       std::printf("known fault, not reported (%s): %s\n", k->fault, line.c_str());
       continue;
     }
-    report += line + "\n";
+    if (collected && !quiet) collected->push_back(line);
+    else report += line + "\n";
   }
   mem.screen = screenstate;
   if (!report.empty() && !quiet) ADD_FAILURE() << "broken invariant\n" << report;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct InvariantRule {
   const char* name;
@@ -35,3 +36,6 @@ void invariants_beforeframe();  // what the rules compare against
 // Checks every rule. Returns the breaks of this frame as "frame N: rule: what" lines (each
 // rule reports its first break only) and, unless `quiet`, fails the running test with them.
 std::string invariants_afterframe(bool quiet = false);
+// While given a list, the breaks the harness finds go into it (one line each) instead of
+// failing the test: a long random run goes on past a known fault and sorts what it found.
+void invariants_collect(std::vector<std::string>* into);
