@@ -43,8 +43,12 @@ bool recordvirtual = false;  // a recording: the pointer in virtual pixels, the 
 int recvx = -1, recvy = -1;  // the pointer as the replay will have it
 float recscalex = 0, recscaley = 0;
 std::map<int, int> recticks;  // timer -> the ticks last written
+long recbytes = 0, reclimit = 0;  // written so far; 0: no limit
 
 const char* const kHeaderFirst = "# Marrowdeck recording";
+// A kept run stops recording at this size (some hours of play): three of them stay small
+// beside the profiles.
+const long kLastRunLimit = 16L << 20;
 
 const char* keynames[PK_COUNT] = {
     "none", "escape", "enter", "space", "backspace", "tab", "delete", "left", "right", "up",
@@ -54,7 +58,13 @@ const char* keynames[PK_COUNT] = {
     "5", "6", "7", "8", "9"};
 
 void record(const std::string& line) {
-  if (recorder) fprintf(recorder, "%d %s\n", frame, line.c_str());
+  if (!recorder) return;
+  int n = fprintf(recorder, "%d %s\n", frame, line.c_str());
+  recbytes += n > 0 ? n : 0;
+  if (reclimit > 0 && recbytes > reclimit) {
+    fprintf(recorder, "# the recording stops here: it has grown too long\n");
+    input_stoprecord();
+  }
 }
 
 int tovirtual(int w, float scale) { return int(w * 1.0 / scale); }
@@ -238,6 +248,8 @@ bool input_startrecord(const std::string& file, const std::string& head) {
   recvx = input_virtualx(), recvy = input_virtualy();
   recscalex = recscaley = 0;
   recticks.clear();
+  recbytes = 0;
+  reclimit = 0;
   if (recordvirtual) fputs(head.c_str(), recorder);
   return true;
 }
@@ -262,7 +274,9 @@ bool input_startlastrun(const std::string& folder, int keep, const std::string& 
     if (fs::is_regular_file(f, ec))
       fs::copy_file(f, place(1) / fs::path(f).filename(), fs::copy_options::overwrite_existing,
                     ec);
-  return input_startrecord((place(1) / "input.txt").string(), head);
+  if (!input_startrecord((place(1) / "input.txt").string(), head)) return false;
+  reclimit = kLastRunLimit;
+  return true;
 }
 
 int input_timerticks(int timer, int ticks) {
