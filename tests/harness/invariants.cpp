@@ -117,7 +117,6 @@ struct PendingScreen {
 };
 
 struct Memory {
-  bool enabled = true;
   bool armed[64] = {};  // a rule reports its first break only
   bool started = false;
   Progress progress[maxplayers + 1];
@@ -336,9 +335,8 @@ const char* currenttest() {
 
 const KnownBreak* knownbreak(const char* rule) {
   std::string test = currenttest();
-  for (int i = 0; i < knownbreakcount; i++)
-    if (test == knownbreaks[i].test && std::strcmp(rule, knownbreaks[i].rule) == 0)
-      return &knownbreaks[i];
+  for (const KnownBreak& k : knownbreaks)
+    if (test == k.test && std::strcmp(rule, k.rule) == 0) return &k;
   return nullptr;
 }
 
@@ -358,10 +356,7 @@ const int invariantrulecount = int(sizeof invariantrules / sizeof invariantrules
 
 // Faults of the game that a test of the suite runs into, until they are mended. Each entry
 // names the test, the rule and the fault; remove it with the fault.
-const KnownBreak knownbreaks[] = {
-    {"", "", ""},  // (none: the table may be empty; this row matches no test)
-};
-const int knownbreakcount = int(sizeof knownbreaks / sizeof knownbreaks[0]);
+const std::vector<KnownBreak> knownbreaks = {};
 
 void invariants_reset() {
   mem = Memory();
@@ -369,12 +364,10 @@ void invariants_reset() {
   plat_journalwrites(true);
 }
 
-void invariants_enable(bool on) { mem.enabled = on; }
 void invariants_collect(std::vector<std::string>* into) { collected = into; }
 
 void invariants_beforeframe() {
   plat_takewrites();  // what the test itself wrote between frames is its own business
-  if (!mem.enabled) return;
   for (int p = 1; p <= maxplayers; p++) {
     mem.progress[p] = progressof(p);
     mem.coins[p] = player_coins[p];
@@ -391,10 +384,6 @@ void invariants_beforeframe() {
 }
 
 std::string invariants_afterframe(bool quiet) {
-  if (!mem.enabled) {
-    plat_takewrites();
-    return "";
-  }
   std::string report;
   for (int i = 0; i < invariantrulecount && i < 64; i++) {
     std::string broke = invariantrules[i].check();

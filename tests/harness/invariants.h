@@ -27,11 +27,9 @@ struct KnownBreak {
   const char* rule;   // the rule's name
   const char* fault;  // what the game does wrong, for the line and the reader
 };
-extern const KnownBreak knownbreaks[];
-extern const int knownbreakcount;
+extern const std::vector<KnownBreak> knownbreaks;
 
 void invariants_reset();        // a new boot: nothing remembered, every rule armed
-void invariants_enable(bool on);  // on by default after a boot
 void invariants_beforeframe();  // what the rules compare against
 // Checks every rule. Returns the breaks of this frame as "frame N: rule: what" lines (each
 // rule reports its first break only) and, unless `quiet`, fails the running test with them.

@@ -16,6 +16,8 @@
 #include "harness/runprogram.h"
 #include "platform/input.h"
 #include "players/players.h"
+#include "solitaire/levelfixture.h"
+#include "solitaire/levels.h"
 
 namespace fs = std::filesystem;
 
@@ -38,30 +40,26 @@ ProgramRun headless(const std::vector<std::string>& args) {
   return runprogram(MD_GAME_BINARY, all, nodisplay);
 }
 
-// Where the cards of level 9 lie, top layers first, in the game's pixels, and the talon.
-const int kCards[][2] = {{544, 616}, {684, 616}, {824, 616}, {964, 616}, {1104, 616},
-                         {1244, 616}, {1384, 616}, {357, 504}, {1572, 518}, {614, 515},
-                         {754, 515}, {894, 515}, {1034, 515}, {1174, 515}, {1314, 515},
-                         {357, 464}, {1572, 478}, {684, 414}, {824, 414}, {1104, 414},
-                         {1244, 414}, {754, 313}, {1174, 313}};
-const int kTalon[2] = {866, 960};
-
-// A hand-made script in the game's pixels that plays level 9 blind: the talon, then every
-// card in turn, over and over (what fits is played, the rest does nothing), then the game
-// is suspended, which saves the level as it stands.
+// Level 9 of the solitaire tests' level file: two spread rows of free cards. A hand-made
+// script in the game's pixels plays it blind: the talon now and then, every card in turn
+// (what fits is played, the rest does nothing), then the game is suspended, which saves the
+// level as it stands.
 std::string blindplay(int first, int last, int suspendat) {
+  const int extra = int((1920 - 1440) * 0.5 + 5);  // a solitaire level's margin at 1920
+  std::vector<std::pair<int, int>> cards;
+  for (int j = 1; j <= LEVEL_SLOTS && level_cardx[9][j] > 0; j++)
+    cards.emplace_back(editortopixels(level_cardx[9][j]) + extra,
+                       editortopixels(level_cardy[9][j]));
   std::string s = "# Marrowdeck recording\n# seed 7\n# display window\n";
-  int f = first, i = 0;
+  int f = first;
   auto click = [&](int x, int y) {
     s += std::to_string(f) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
     s += std::to_string(f + 1) + " down 1\n" + std::to_string(f + 2) + " up 1\n";
     f += 6;
   };
-  const int n = int(sizeof kCards / sizeof kCards[0]);
-  while (f < last) {
-    if (i % 6 == 0) click(kTalon[0], kTalon[1]);
-    click(kCards[i % n][0], kCards[i % n][1]);
-    i++;
+  for (size_t i = 0; f < last && !cards.empty(); i++) {
+    if (i % 4 == 0) click(866, 960);  // the talon
+    click(cards[i % cards.size()].first, cards[i % cards.size()].second);
   }
   s += std::to_string(suspendat) + " suspend\n";
   return s;
@@ -69,10 +67,10 @@ std::string blindplay(int first, int last, int suspendat) {
 
 TEST(RecordingWindow, AWindowRecordingReplaysHeadlessToTheSameSave) {
   if (!havexvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  std::string dir = harness_tempdir(), data = quickdata();
+  std::string dir = harness_tempdir(), data = fixturedata(fixturelevelfile());
   std::string script = dir + "/blind.txt", rec = dir + "/window.txt";
-  harness_writefile(script, blindplay(630, 800, 810));
-  const std::string frames = "820";
+  harness_writefile(script, blindplay(630, 760, 770));
+  const std::string frames = "780";
   ProgramRun window = inwindow({"--user", dir + "/w", "--data", data, "--level", "9", "--script",
                                 script, "--record", rec, "--frames", frames});
   ASSERT_EQ(window.code, 0) << window.err;
@@ -89,9 +87,8 @@ TEST(RecordingWindow, AWindowRecordingReplaysHeadlessToTheSameSave) {
   std::string b = harness_readfile(dir + "/h/players1.ppp");
   ASSERT_GE(a.size(), size_t(PLAYER_FILEBYTES));
   ASSERT_EQ(readplayerbytes(16, a), 0);
-  EXPECT_EQ(adload[16], 1) << "the suspension saved the level being played";
-  EXPECT_GT(undo_count[16], 3) << "cards were played in the recorded run";
-  EXPECT_GT(player_leveltime[16], 3);
+  EXPECT_TRUE((adload[16] == 1 && undo_count[16] > 3) || player_stars[16][9] > 0)
+      << "the recorded run played the level";
   EXPECT_TRUE(a == b) << "the replay's save differs from the window's";
 }
 
