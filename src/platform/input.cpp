@@ -85,7 +85,7 @@ void recordpointer() {
   record("move " + std::to_string(x) + " " + std::to_string(y));
 }
 
-bool scriptover() { return !script.empty() ? false : frame > scriptend; }
+bool scriptover() { return script.empty() && frame > scriptend; }
 
 void parseheaderline(const std::string& line) {
   std::istringstream ss(line.substr(1));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/screens.h"
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "harness/invariants.h"
@@ -36,6 +37,7 @@ struct Player {
   std::chrono::steady_clock::time_point until;
   bool timed = false;
   std::set<int> popups;  // the popups seen open
+  std::set<std::string> screens;
   bool trace = std::getenv("MD_RANDOM_TRACE") != nullptr;
 
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
@@ -51,10 +53,9 @@ void wait(Player& pl, int n) {
     int screen = screenstate, popup = popupid;
     harness_frames(1);
     pl.tally.frames++;
-    if (screenstate != screen || (fadestate == 1 && fade < 64)) {
-      for (int s : {SCREEN_MENU, SCREEN_LEVEL, SCREEN_MAP, SCREEN_STORY, SCREEN_OUTRO, SCREEN_SHOP})
-        if (screenstate == s) pl.tally.screensseen |= 1 << (s % 30);
-      if (screenstate == SCREEN_LEVEL && screen != SCREEN_LEVEL) pl.tally.levelsplayed++;
+    if (screenstate != screen) {
+      if (const ScreenEntry* e = findscreen(screenstate)) pl.screens.insert(e->name);
+      if (screenstate == SCREEN_LEVEL) pl.tally.levelsplayed++;
     }
     if (popupid != popup && popupid > 0) pl.popups.insert(popupid);
     if (pl.trace && (screenstate != screen || popupid != popup))
@@ -299,12 +300,7 @@ std::string RandomTally::summary() const {
   return std::to_string(frames) + " frames, " + std::to_string(actions) + " actions, " +
          std::to_string(boots) + " starts of the game, " + std::to_string(levelsplayed) +
          " levels entered, highest point " + std::to_string(maxpoint) + ", " +
-         std::to_string(popupsseen) + " kinds of popup, screens seen 0x" +
-         [this] {
-           char b[16];
-           snprintf(b, sizeof b, "%x", screensseen);
-           return std::string(b);
-         }();
+         std::to_string(popupsseen) + " kinds of popup, screens: " + screensseen;
 }
 
 RandomTally playrandom(const RandomRun& run) {
@@ -350,6 +346,8 @@ RandomTally playrandom(const RandomRun& run) {
   }
   invariants_collect(nullptr);
   pl.tally.popupsseen = int(pl.popups.size());
+  for (const std::string& name : pl.screens)
+    pl.tally.screensseen += (pl.tally.screensseen.empty() ? "" : " ") + name;
   return pl.tally;
 }
 

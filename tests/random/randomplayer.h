@@ -28,7 +28,7 @@ struct RandomTally {
   int boots = 1;          // the game started again after its end
   int levelsplayed = 0;   // level screens entered
   int maxpoint = 0;       // the highest point a profile reached
-  int screensseen = 0;    // bit per screen state 0, 12, 13, 14, 15, 21 entered
+  std::string screensseen;  // the names of the screens entered
   int popupsseen = 0;     // different popups seen open
   // The broken invariants, "start N of the game, frame F: rule: what", when kept going.
   std::vector<std::string> breaks;
