@@ -124,6 +124,7 @@ struct Memory {
   bool boardlive = false;
   CardPlaces cards;
   bool power = false;  // a power that knocks cards away ran before the frame
+  int undotimer = 0, undocard = 0;  // the undo running before the frame
   int screen = 0, fadestate = 1;
   PendingScreen pending;
 };
@@ -131,6 +132,15 @@ Memory mem;
 std::vector<std::string>* collected = nullptr;  // kept beyond a boot
 
 // ---- the rules ----
+
+// What ran on the board around a break, for the reader of the report.
+std::string undonote() {
+  if (mem.undotimer == 0 && undotimer == 0) return "";
+  int card = undotimer ? undocardno : mem.undocard;
+  return ", while an undo of card " + std::to_string(card) + " ran (its step " +
+         std::to_string(mem.undotimer) + " before the frame, " + std::to_string(undotimer) +
+         " after)";
+}
 
 std::string checkcards() {
   const Board& b = solitaireboard;
@@ -140,12 +150,12 @@ std::string checkcards() {
   for (int n = 1; n <= 52; n++) {
     if (now.count[n] > 1 && mem.cards.count[n] <= 1)
       return cardname(n) + " is in two places: " + placenames(now.places[n]) +
-             " (before the frame: " + placenames(mem.cards.places[n]) + ")";
+             " (before the frame: " + placenames(mem.cards.places[n]) + ")" + undonote();
     // A running power knocks cards off the board, out of the game.
     bool knocked = mem.cards.places[n] == PLACE_BOARD && mem.power;
     if (now.count[n] == 0 && mem.cards.count[n] == 1 && !knocked)
       return cardname(n) + " left the game: it was on the " + placenames(mem.cards.places[n]) +
-             " and is now nowhere";
+             " and is now nowhere" + undonote();
   }
   return "";
 }
@@ -376,6 +386,8 @@ void invariants_beforeframe() {
   if (mem.boardlive) mem.cards = cardplaces(solitaireboard);
   const Board& b = solitaireboard;
   mem.power = b.zombieslap || b.shotgunstate != SHOTGUN_OFF || b.blastertimer > 0;
+  mem.undotimer = undotimer;
+  mem.undocard = undocardno;
   if (!mem.started) {
     mem.started = true;
     mem.screen = screenstate;
