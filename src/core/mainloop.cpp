@@ -13,6 +13,7 @@
 #include "rng.h"
 #include "core/settings.h"
 #include "core/splash.h"
+#include "core/version.h"
 #include "map/map.h"
 #include "menu/menu.h"
 #include "platform/input.h"
@@ -93,6 +94,25 @@ void resetcore() {
 // Start-up
 // ---------------------------------------------------------------------------------------
 
+// A replayed recording runs in the display mode it was recorded in, so that the game lays
+// out the same drawing area; the pointer positions in it are the game's own pixels, whatever
+// the window.
+static void takerecordeddisplay() {
+  const ScriptHeader& h = input_scriptheader();
+  if (!h.present || h.fullscreen < 0) return;
+  fullscreen = h.fullscreen;
+  if (fullscreen) screenmode = h.mode;
+}
+
+static void checkrecordedarea() {
+  const ScriptHeader& h = input_scriptheader();
+  if (h.present && h.areaw > 0 && (h.areaw != screenwidth || h.areah != screenheight))
+    fprintf(stderr,
+            "marrowdeck: the recording was made on a %dx%d drawing area, this replay draws on "
+            "%dx%d: it may go another way\n",
+            h.areaw, h.areah, screenwidth, screenheight);
+}
+
 void startgame() {
   plat_settitle("Marrowdeck");
   createtables();
@@ -102,7 +122,9 @@ void startgame() {
   makepath();
   loadall();
   checkvideo();
+  takerecordeddisplay();
   instgraphic();
+  checkrecordedarea();
   initsound();
   instmain();
 }
@@ -110,12 +132,53 @@ void startgame() {
 void instmain() {
   framecount = mouseactive = fade = escapedelay = mousemoved = 0;
   pausestate = -1;
-  runseed = launch.seeded ? launch.seed : uint64_t(plat_millisecs());
+  // A recording replays with its own seed.
+  const ScriptHeader& h = input_scriptheader();
+  runseed = h.seeded       ? h.seed
+            : launch.seeded ? launch.seed
+                            : uint64_t(plat_millisecs());
   seedrnd(unsigned(runseed));
   screenstate = SCREEN_NONE;
   plat_automidhandle(true);
   loadmaingraphics();
   instintro(1);
+}
+
+// What a recording of this run says about it: enough for a replay to run the same game.
+static ScriptHeader thisrun() {
+  ScriptHeader h;
+  h.present = true;
+  h.version = MD_VERSION;
+  h.seeded = true;
+  h.seed = runseed;
+  h.windoww = plat_windowwidth();
+  h.windowh = plat_windowheight();
+  h.fullscreen = fullscreen ? 1 : 0;
+  h.mode = screenmode;
+  h.areaw = screenwidth;
+  h.areah = screenheight;
+  return h;
+}
+
+// --record writes this run's input where it says. A run that a player plays (a window, no
+// script) is recorded into the user folder, which keeps the last three runs beside the
+// profiles and settings each started from, for a bug report.
+enum { KEPT_RUNS = 3 };
+
+static void startrecording() {
+  std::string head = input_headertext(thisrun());
+  const std::string& file = launch.platform.recordfile;
+  if (!file.empty()) {
+    if (!input_startrecord(file, head))
+      fprintf(stderr, "marrowdeck: cannot write %s\n", file.c_str());
+    return;
+  }
+  if (launch.platform.headless || !launch.platform.scriptfile.empty() || launch.timedemo) return;
+  std::vector<std::string> startfiles = {userpath + "settings.txt"};
+  for (int p = 1; p <= maxplayers; p++)
+    if (!player_name[p].empty()) startfiles.push_back(playerfilename(p));
+  if (!input_startlastrun(userpath + "recordings", KEPT_RUNS, head, startfiles))
+    writelog("i", "cannot keep a recording of this run in " + userpath + "recordings");
 }
 
 // With --user the lock lies beside that folder: one game per save folder, so that tests
@@ -134,10 +197,10 @@ int runmain() {
   }
   if (!launch.platform.scriptfile.empty() && !input_loadscript(launch.platform.scriptfile))
     fprintf(stderr, "marrowdeck: cannot read script %s\n", launch.platform.scriptfile.c_str());
-  if (!launch.platform.recordfile.empty() && !input_startrecord(launch.platform.recordfile))
-    fprintf(stderr, "marrowdeck: cannot write %s\n", launch.platform.recordfile.c_str());
   startgame();
+  startrecording();
   while (!quitgame) mainlooppass();
+  input_stoprecord();
   timedemo_report();
   plat_shutdown();
   return 0;
@@ -176,6 +239,7 @@ static void handlesuspension() {
 }
 
 void pollinput() {
+  input_setpointerscale(mousescalex, mousescaley);
   plat_pumpinput();
   followdisplay();  // before the pointer is scaled: a changed desktop changes the scaling
   mousehit1 = mousehit2 = mousedown1 = mousemoved = 0;
@@ -186,8 +250,10 @@ void pollinput() {
   if (mouseactive == 1 || popupid == POPUP_EXIT) {
     oldmousex = mousex;
     oldmousey = mousey;
-    mousex = int(plat_mousex() * 1.0 / mousescalex);
-    mousey = int(plat_mousey() * 1.0 / mousescaley);
+    // The pointer in window pixels over the scaling, truncated (the input layer scales it,
+    // and keeps a replayed position exactly as recorded).
+    mousex = input_virtualx();
+    mousey = input_virtualy();
     mousehit1 = plat_mousehits(1) > 0 ? 1 : 0;
     mousehit2 = plat_mousehits(2) > 0 ? 1 : 0;
     mousedown1 = plat_mousedown(1) ? 1 : 0;

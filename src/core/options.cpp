@@ -27,10 +27,12 @@ const Option options[] = {
     {"--frames", "N", INT_MAX, "stop after N frames",
      [](const char*, long long n) { launch.frames = int(n); }},
     {"--script", "FILE", 0,
-     "scripted input, one event per line: FRAME EVENT [ARGUMENTS] (src/platform/input.h)",
+     "scripted input, one event per line: FRAME EVENT [ARGUMENTS] (src/platform/input.h); a "
+     "recording replays with its own seed and display",
      [](const char* t, long long) { launch.platform.scriptfile = t; }},
     {"--record", "FILE", 0,
-     "write the input of this session as such a script, to replay it with --headless --script",
+     "write this session as a recording (seed, window, display, the pointer in the game's "
+     "pixels), to replay it with --script, headless or in a window",
      [](const char* t, long long) { launch.platform.recordfile = t; }},
     {"--screenshot", "FILE.png", 0, "save the last frame (with --frames)",
      [](const char* t, long long) { launch.screenshot = t; }},

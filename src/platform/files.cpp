@@ -200,8 +200,30 @@ bool plat_createdir(const std::string& path) {
   return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+static bool journalon = false;
+static std::vector<std::pair<std::string, std::string>> journal;
+
+void plat_journalwrites(bool on) {
+  journalon = on;
+  journal.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> plat_takewrites() {
+  std::vector<std::pair<std::string, std::string>> taken;
+  taken.swap(journal);
+  return taken;
+}
+
+static bool writeatomic(const std::string& p, const std::string& bytes);
+
 bool plat_writefileatomic(const std::string& path, const std::string& bytes) {
   std::string p = plat_resolvepath(path);
+  if (!writeatomic(p, bytes)) return false;
+  if (journalon) journal.emplace_back(p, bytes);
+  return true;
+}
+
+static bool writeatomic(const std::string& p, const std::string& bytes) {
   std::string tmp = p + ".tmp" + std::to_string(getpid());
   int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;

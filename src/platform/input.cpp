@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,17 +18,37 @@ struct InputState {
   int hits[PK_COUNT] = {};
   bool button[3] = {};
   int buttonhits[3] = {};
-  int mx = 0, my = 0;
+  int mx = 0, my = 0;       // window pixels
+  bool virtualset = false;  // the last move came in virtual pixels: vx, vy hold it exactly
+  int vx = 0, vy = 0;
   std::deque<int> chars;
   bool close = false;
   std::deque<int> events;
 };
 InputState in;
 int frame = 0;
+float scalex = 1, scaley = 1;  // window pixels per virtual pixel
+
+// The script being played.
 std::multimap<int, std::string> script;  // frame -> event line
 int scriptend = 0;                       // the frame of the loaded script's last event
+ScriptHeader header;                     // of the loaded script
 bool marked = false;                     // a "mark" line was played and not taken yet
+std::map<int, int> replayticks;          // timer -> the ticks its last "ticks" line gave
+std::map<int, int> ticksatend;           // timer -> the machine's ticks once the script ended
+
+// The recording being written.
 FILE* recorder = nullptr;
+bool recordvirtual = false;  // a recording: the pointer in virtual pixels, the timers' ticks
+int recvx = -1, recvy = -1;  // the pointer as the replay will have it
+float recscalex = 0, recscaley = 0;
+std::map<int, int> recticks;  // timer -> the ticks last written
+long recbytes = 0, reclimit = 0;  // written so far; 0: no limit
+
+const char* const kHeaderFirst = "# Marrowdeck recording";
+// A kept run stops recording at this size (some hours of play): three of them stay small
+// beside the profiles.
+const long kLastRunLimit = 16L << 20;
 
 const char* keynames[PK_COUNT] = {
     "none", "escape", "enter", "space", "backspace", "tab", "delete", "left", "right", "up",
@@ -37,7 +58,50 @@ const char* keynames[PK_COUNT] = {
     "5", "6", "7", "8", "9"};
 
 void record(const std::string& line) {
-  if (recorder) fprintf(recorder, "%d %s\n", frame, line.c_str());
+  if (!recorder) return;
+  int n = fprintf(recorder, "%d %s\n", frame, line.c_str());
+  recbytes += n > 0 ? n : 0;
+  if (reclimit > 0 && recbytes > reclimit) {
+    fprintf(recorder, "# the recording stops here: it has grown too long\n");
+    input_stoprecord();
+  }
+}
+
+int tovirtual(int w, float scale) { return int(w * 1.0 / scale); }
+
+// A recording writes the pointer once a frame, where the game will read it, and only when
+// the replay would otherwise hold it elsewhere.
+void recordpointer() {
+  if (!recorder || !recordvirtual) return;
+  if (scalex != recscalex || scaley != recscaley) {
+    // The window's pixels mean other places now; at the start both runs have the pointer
+    // at 0, 0 whatever the scale.
+    if (recscalex != 0) recvx = recvy = -1;
+    recscalex = scalex, recscaley = scaley;
+  }
+  int x = input_virtualx(), y = input_virtualy();
+  if (x == recvx && y == recvy) return;
+  recvx = x, recvy = y;
+  record("move " + std::to_string(x) + " " + std::to_string(y));
+}
+
+bool scriptover() { return script.empty() && frame > scriptend; }
+
+void parseheaderline(const std::string& line) {
+  std::istringstream ss(line.substr(1));
+  std::string key;
+  ss >> key;
+  if (key == "version") ss >> header.version;
+  else if (key == "seed") header.seeded = bool(ss >> header.seed);
+  else if (key == "window") ss >> header.windoww >> header.windowh;
+  else if (key == "area") ss >> header.areaw >> header.areah;
+  else if (key == "clock") header.recordedclock = true;
+  else if (key == "display") {
+    std::string kind;
+    ss >> kind;
+    if (kind == "window") header.fullscreen = 0;
+    if (kind == "fullscreen" && (ss >> header.mode)) header.fullscreen = 1;
+  }
 }
 }  // namespace
 
@@ -67,10 +131,19 @@ void input_mousebutton(int b, bool down) {
   if (down) in.buttonhits[b]++;
 }
 void input_mousemove(int x, int y) {
-  if (x == in.mx && y == in.my) return;
-  record("move " + std::to_string(x) + " " + std::to_string(y));
+  if (x == in.mx && y == in.my && !in.virtualset) return;
   in.mx = x;
   in.my = y;
+  in.virtualset = false;
+  if (!recordvirtual) record("move " + std::to_string(x) + " " + std::to_string(y));
+}
+void input_virtualmove(int x, int y) {
+  if (in.virtualset && x == in.vx && y == in.vy) return;
+  in.virtualset = true;
+  in.vx = x, in.vy = y;
+  in.mx = input_towindow(x, scalex);
+  in.my = input_towindow(y, scaley);
+  if (!recordvirtual) record("move " + std::to_string(in.mx) + " " + std::to_string(in.my));
 }
 void input_char(int c) {
   record("char " + std::to_string(c));
@@ -86,14 +159,30 @@ void input_event(int e) {
 }
 int input_frame() { return frame; }
 
+void input_setpointerscale(float sx, float sy) {
+  if (sx > 0) scalex = sx;
+  if (sy > 0) scaley = sy;
+}
+int input_virtualx() { return in.virtualset ? in.vx : tovirtual(in.mx, scalex); }
+int input_virtualy() { return in.virtualset ? in.vy : tovirtual(in.my, scaley); }
+
+int input_towindow(int v, float scale) {
+  int real = int(v * scale);
+  for (int r = real - 1; r <= real + 2; r++)
+    if (tovirtual(r, scale) == v) return r;
+  return real;
+}
+
 void input_scriptline(const std::string& line) {
   std::istringstream ss(line);
   std::string ev;
   ss >> ev;
   int a = 0, b = 0;
   std::string name;
-  if (ev == "move" && (ss >> a >> b)) input_mousemove(a, b);
-  else if (ev == "down" && (ss >> a)) input_mousebutton(a, true);
+  if (ev == "move" && (ss >> a >> b)) {
+    if (header.present) input_virtualmove(a, b);
+    else input_mousemove(a, b);
+  } else if (ev == "down" && (ss >> a)) input_mousebutton(a, true);
   else if (ev == "up" && (ss >> a)) input_mousebutton(a, false);
   else if (ev == "keydown" && (ss >> name)) input_key(plat_keybyname(name), true);
   else if (ev == "keyup" && (ss >> name)) input_key(plat_keybyname(name), false);
@@ -101,17 +190,39 @@ void input_scriptline(const std::string& line) {
   else if (ev == "close") input_close();
   else if (ev == "suspend") input_event(PE_SUSPEND);
   else if (ev == "resume") input_event(PE_RESUME);
+  else if (ev == "ticks" && (ss >> a >> b)) replayticks[a] = b;
   else if (ev == "mark") marked = true;
+}
+
+std::string input_headertext(const ScriptHeader& h) {
+  std::string s = std::string(kHeaderFirst) + "\n";
+  s += "# version " + h.version + "\n";
+  s += "# seed " + std::to_string(h.seed) + "\n";
+  s += "# window " + std::to_string(h.windoww) + " " + std::to_string(h.windowh) + "\n";
+  s += h.fullscreen == 1 ? "# display fullscreen " + std::to_string(h.mode) + "\n"
+                         : std::string("# display window\n");
+  s += "# area " + std::to_string(h.areaw) + " " + std::to_string(h.areah) + "\n";
+  s += "# clock recorded\n";
+  return s;
 }
 
 bool input_loadscript(const std::string& file) {
   std::ifstream f(file);
   if (!f) return false;
   std::string line;
+  bool first = true, inheader = false;
   while (std::getline(f, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first) inheader = header.present = line == kHeaderFirst;
+    first = false;
+    if (!line.empty() && line[0] == '#') {
+      if (inheader) parseheaderline(line);
+      continue;
+    }
+    inheader = false;
     std::istringstream ss(line);
     int at;
-    if (line.empty() || line[0] == '#' || !(ss >> at)) continue;
+    if (line.empty() || !(ss >> at)) continue;
     std::string rest;
     std::getline(ss, rest);
     script.emplace(at, rest);
@@ -120,26 +231,89 @@ bool input_loadscript(const std::string& file) {
   return true;
 }
 
+const ScriptHeader& input_scriptheader() { return header; }
+
 void input_playscript() {
   auto range = script.equal_range(frame);
   for (auto it = range.first; it != range.second; ++it) input_scriptline(it->second);
   script.erase(range.first, range.second);
 }
 
-bool input_startrecord(const std::string& file) {
+bool input_startrecord(const std::string& file, const std::string& head) {
+  input_stoprecord();
   recorder = fopen(file.c_str(), "w");
-  if (recorder) setvbuf(recorder, nullptr, _IOLBF, 0);
-  return recorder != nullptr;
+  if (!recorder) return false;
+  setvbuf(recorder, nullptr, _IOLBF, 0);
+  recordvirtual = !head.empty();
+  recvx = input_virtualx(), recvy = input_virtualy();
+  recscalex = recscaley = 0;
+  recticks.clear();
+  recbytes = 0;
+  reclimit = 0;
+  if (recordvirtual) fputs(head.c_str(), recorder);
+  return true;
+}
+
+void input_stoprecord() {
+  if (recorder) fclose(recorder);
+  recorder = nullptr;
+  recordvirtual = false;
+}
+
+bool input_startlastrun(const std::string& folder, int keep, const std::string& head,
+                        const std::vector<std::string>& startfiles) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  auto place = [&](int i) { return fs::path(folder) / std::to_string(i); };
+  fs::remove_all(place(keep), ec);
+  for (int i = keep - 1; i >= 1; i--)
+    if (fs::exists(place(i), ec)) fs::rename(place(i), place(i + 1), ec);
+  fs::remove_all(place(1), ec);
+  if (!fs::create_directories(place(1), ec)) return false;
+  for (const std::string& f : startfiles)
+    if (fs::is_regular_file(f, ec))
+      fs::copy_file(f, place(1) / fs::path(f).filename(), fs::copy_options::overwrite_existing,
+                    ec);
+  if (!input_startrecord((place(1) / "input.txt").string(), head)) return false;
+  reclimit = kLastRunLimit;
+  return true;
+}
+
+int input_timerticks(int timer, int ticks) {
+  if (header.recordedclock) {
+    // The recorded ticks while the recording lasts; after its end the machine's go on from
+    // where the recording left them.
+    int recorded = replayticks.count(timer) ? replayticks[timer] : 0;
+    if (!scriptover()) {
+      ticks = recorded;
+    } else {
+      if (!ticksatend.count(timer)) ticksatend[timer] = ticks;
+      ticks = recorded + ticks - ticksatend[timer];
+    }
+  }
+  if (recorder && recordvirtual) {
+    auto it = recticks.find(timer);
+    if (it == recticks.end() ? ticks != 0 : it->second != ticks) {
+      recticks[timer] = ticks;
+      record("ticks " + std::to_string(timer) + " " + std::to_string(ticks));
+    }
+  }
+  return ticks;
 }
 
 void input_beginframe() { frame++; }
+void input_endframe() { recordpointer(); }
 
 void input_reset() {
   in = InputState();
   frame = 0;
+  scalex = scaley = 1;
   script.clear();
   scriptend = 0;
+  header = ScriptHeader();
   marked = false;
+  replayticks.clear();
+  ticksatend.clear();
 }
 
 int input_scriptend() { return scriptend; }
@@ -155,6 +329,7 @@ void plat_pumpinput() {
   input_beginframe();
   input_playscript();
   g_backend->pumpinput();
+  input_endframe();
 }
 bool plat_keydown(int key) { return key > 0 && key < PK_COUNT && in.held[key]; }
 int plat_keyhits(int key) {
@@ -178,6 +353,10 @@ int plat_mousehits(int b) {
 void plat_movemouse(int x, int y) {
   in.mx = x;
   in.my = y;
+  in.virtualset = false;
+  // The replay moves the pointer there too: a recording need not.
+  if (recordvirtual && scalex == recscalex && scaley == recscaley)
+    recvx = tovirtual(x, scalex), recvy = tovirtual(y, scaley);
   g_backend->movemouse(x, y);
 }
 void plat_showpointer(bool show) { g_backend->showpointer(show); }

@@ -264,17 +264,19 @@ void plat_drawimage(const Image& img, float x, float y, int cell) {
 
 // ---- timers ----
 
-
 int plat_createtimer(int hz) {
   if (!config.frameclock) return g_backend->createtimer(hz);
   frametimers.push_back({std::max(1, hz), clockframes});
   return int(frametimers.size());
 }
-int plat_timerticks(int t) {
-  if (!config.frameclock) return g_backend->timerticks(t);
+// A recording's ticks (input_timerticks) win over the machine's and over the frame clock.
+static int frameclockticks(int t) {
   if (t < 1 || t > int(frametimers.size())) return 0;
   const auto& tm = frametimers[size_t(t - 1)];
   return int((clockframes - tm.second) * tm.first / kClockHz);
+}
+int plat_timerticks(int t) {
+  return input_timerticks(t, config.frameclock ? frameclockticks(t) : g_backend->timerticks(t));
 }
 void plat_waittimer(int t) {
   if (!config.frameclock) g_backend->waittimer(t);

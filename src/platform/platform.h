@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -207,6 +208,10 @@ bool plat_createdir(const std::string& path);       // with its parents
 // Writes the whole file or nothing: a temporary file in the same folder, flushed to disk,
 // renamed over the old one. False (old file kept) on any failure.
 bool plat_writefileatomic(const std::string& path, const std::string& bytes);
+// While on, every file plat_writefileatomic writes is also kept here, path and bytes, until
+// taken: the test harness compares what a save wrote with what the game holds.
+void plat_journalwrites(bool on);
+std::vector<std::pair<std::string, std::string>> plat_takewrites();
 bool plat_readfile(const std::string& path, std::string& out);
 std::vector<std::string> plat_listfolder(const std::string& path);  // names, no "." or ".."
 bool plat_removefile(const std::string& path);

@@ -45,6 +45,12 @@ bool plat_openurl(const std::string& url) {
   if (url.compare(0, 7, "http://") != 0 && url.compare(0, 8, "https://") != 0) return false;
   for (unsigned char c : url)
     if (c <= 32 || c == 127) return false;
+  // A game without a window has no desktop to show a page on (tests, replays): it only
+  // notes the address.
+  if (plat_isheadless()) {
+    plat_log("open in the browser: " + url);
+    return true;
+  }
   pid_t pid;
   char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;

@@ -99,14 +99,25 @@ TEST(CommandLine, BadOptionsAreRefused) {
 
 TEST(CommandLine, RecordedSessionReplaysTheSameInput) {
   std::string dir = harness_tempdir();
-  std::string script = dir + "/in.txt", rec = dir + "/out.txt";
+  std::string script = dir + "/in.txt", rec = dir + "/out.txt", again = dir + "/again.txt";
   harness_writefile(script,
                     "# a short session\n3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n"
                     "9 keyup escape\n10 char 228\n");
   EXPECT_EQ(rungame({"--headless", "--user", dir + "/u", "--data", harness_datadir(),
-                     "--frames", "20", "--script", script, "--record", rec})
+                     "--frames", "20", "--seed", "42", "--script", script, "--record", rec})
                 .code,
             0);
+  // The recording says what ran (the headless display is full-screen mode 1, 1920 x 1080)
+  // and holds the input, the pointer in the game's own pixels.
+  std::string version = versiontext().substr(std::string("Marrowdeck ").size());
   EXPECT_EQ(harness_readfile(rec),
+            "# Marrowdeck recording\n# version " + version + "# seed 42\n# window 1920 1080\n"
+            "# display fullscreen 1\n# area 1920 1080\n# clock recorded\n"
             "3 move 100 200\n4 down 1\n5 up 1\n6 keydown escape\n9 keyup escape\n10 char 228\n");
+  // Replayed, it is the same session again.
+  EXPECT_EQ(rungame({"--headless", "--user", dir + "/v", "--data", harness_datadir(),
+                     "--frames", "20", "--script", rec, "--record", again})
+                .code,
+            0);
+  EXPECT_EQ(harness_readfile(again), harness_readfile(rec));
 }

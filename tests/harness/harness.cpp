@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "core/core.h"
 #include "core/display.h"
 #include "core/options.h"
+#include "harness/invariants.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
@@ -55,6 +55,7 @@ void harness_boot(const HarnessOptions& opt,
   ASSERT_TRUE(parseoptions(int(argv.size()), argv.data(), error)) << error;
   ASSERT_TRUE(plat_init(launch.platform));
   headless_record(true);
+  invariants_reset();
   if (!launch.platform.scriptfile.empty()) input_loadscript(launch.platform.scriptfile);
   quitgame = 0;
   // Routines tested without the start-up see the drawing area of the window.
@@ -63,28 +64,24 @@ void harness_boot(const HarnessOptions& opt,
   else createtables();
 }
 
+// One pass of the main loop with the invariants checked around it.
+static void checkedpass() {
+  invariants_beforeframe();
+  mainlooppass();
+  invariants_afterframe();
+}
+
 void harness_frames(int n) {
-  for (int i = 0; i < n && !quitgame; i++) mainlooppass();
+  for (int i = 0; i < n && !quitgame; i++) checkedpass();
 }
 
 void harness_until(bool (*cond)(), int maxframes) {
-  for (int i = 0; i < maxframes && !quitgame && !cond(); i++) mainlooppass();
+  for (int i = 0; i < maxframes && !quitgame && !cond(); i++) checkedpass();
 }
 
 void harness_script(const std::string& line) { input_scriptline(line); }
 
-// The window pixel that the game's pointer scaling maps onto virtual (vx, vy).
-static int towindow(int v, float scale) {
-  int real = int(std::floor(v * scale));
-  for (int r = real - 1; r <= real + 2; r++)
-    if (int(r * 1.0 / scale) == v) return r;
-  return real;
-}
-
-void harness_move(int vx, int vy) {
-  harness_script("move " + std::to_string(towindow(vx, mousescalex)) + " " +
-                 std::to_string(towindow(vy, mousescaley)));
-}
+void harness_move(int vx, int vy) { input_virtualmove(vx, vy); }
 
 void harness_click(int vx, int vy) {
   harness_move(vx, vy);

@@ -80,7 +80,7 @@ TEST_F(Players, ProgressValuesAreBroughtIntoRange) {
   EXPECT_EQ(player_sticker[p][3], 150);
   EXPECT_EQ(player_sticker[p][4], 0);
   EXPECT_EQ(player_mapmilestone[p][2], 40);
-  EXPECT_EQ(player_starmarks[p][1], 20);
+  EXPECT_EQ(player_starmarks[p][1], 45);
   EXPECT_EQ(player_name[p], "Zed");
   EXPECT_TRUE(harness_logcontains("out of range"));
 }

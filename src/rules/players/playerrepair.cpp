@@ -128,7 +128,8 @@ void repairprogress(int p) {
   }
   for (int i = 1; i <= 4; i++) {
     clampvalue(player_stickerpage[p][i], 0, 1);
-    clampvalue(player_starmarks[p][i], 0, 20);
+    // The solitaire card bar counts a mark up to 45; the match-three move bar's glow from 20.
+    clampvalue(player_starmarks[p][i], 0, 45);
   }
   for (int i = 1; i <= 30; i++) {
     clampvalue(player_episodedone[p][i], 0, 1);
