@@ -17,6 +17,7 @@ int fullscreen = 1, screenmode = AREA_WIDE;
 int windowwidth = 0, windowheight = 0;
 float mousescalex = 1, mousescaley = 1;
 int mainwindow = 0;
+int recordedarea = 0;
 
 void resetdisplay() {
   desktopwidth = desktopheight = 0;
@@ -26,6 +27,7 @@ void resetdisplay() {
   windowwidth = windowheight = 0;
   mousescalex = mousescaley = 1;
   mainwindow = 0;
+  recordedarea = 0;
 }
 
 int areaforshape(int w, int h) {
@@ -102,8 +104,9 @@ static void openfullscreenmode(int index) {
 }
 
 void instgraphic() {
-  // Full screen fits the desktop of today, whatever area a former desktop had.
-  screenmode = bestmode;
+  // Full screen fits the desktop of today, whatever area a former desktop had; a replayed
+  // recording keeps the area it was recorded on, so the game lays out the same.
+  screenmode = recordedarea >= 1 && recordedarea <= AREA_COUNT ? recordedarea : bestmode;
   if (fullscreen != 0) openfullscreenmode(screenmode);
   else openwindowmode();
   afteropen();

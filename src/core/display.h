@@ -17,6 +17,9 @@ extern int fullscreen, screenmode;
 extern int windowwidth, windowheight;
 extern float mousescalex, mousescaley;
 extern int mainwindow;
+// The area a replayed recording was made on (an index of areawidth; 0: none): full screen
+// shows it instead of the desktop's own.
+extern int recordedarea;
 
 void resetdisplay();
 // The area index whose width is nearest to a w x h display's shape at 1080 pixels high.

@@ -101,7 +101,7 @@ static void takerecordeddisplay() {
   const ScriptHeader& h = input_scriptheader();
   if (!h.present || h.fullscreen < 0) return;
   fullscreen = h.fullscreen;
-  if (fullscreen) screenmode = h.mode;
+  if (fullscreen) recordedarea = h.mode;
 }
 
 static void checkrecordedarea() {
@@ -242,6 +242,7 @@ void pollinput() {
   input_setpointerscale(mousescalex, mousescaley);
   plat_pumpinput();
   followdisplay();  // before the pointer is scaled: a changed desktop changes the scaling
+  input_setpointerscale(mousescalex, mousescaley);
   mousehit1 = mousehit2 = mousedown1 = mousemoved = 0;
   key_escape = key_f1 = key_f3 = key_f4 = key_f5 = key_f6 = key_f7 = key_f8 = key_f9 = 0;
   if (oldmousex != mousex || oldmousey != mousey) mousemoved = 1;

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "players/booking.h"
 #include "players/playerlayout.h"
 #include "players/players.h"
 #include "solitaire/levels.h"
@@ -151,8 +152,10 @@ std::string checkcards() {
     if (now.count[n] > 1 && mem.cards.count[n] <= 1)
       return cardname(n) + " is in two places: " + placenames(now.places[n]) +
              " (before the frame: " + placenames(mem.cards.places[n]) + ")" + undonote();
-    // A running power knocks cards off the board, out of the game.
-    bool knocked = mem.cards.places[n] == PLACE_BOARD && mem.power;
+    // A running power knocks cards off the board, out of the game; so does the developer's
+    // shortcut to a level's end (F3 with the developer keys on), which clears the board.
+    bool shortcut = debugmode == 1 && key_f3 == 1;
+    bool knocked = mem.cards.places[n] == PLACE_BOARD && (mem.power || shortcut);
     if (now.count[n] == 0 && mem.cards.count[n] == 1 && !knocked)
       return cardname(n) + " left the game: it was on the " + placenames(mem.cards.places[n]) +
              " and is now nowhere" + undonote();
@@ -165,6 +168,17 @@ std::string checkcoins() {
     if (player_coins[p] < 0 && mem.coins[p] >= 0)
       return "player " + std::to_string(p) + " has " + std::to_string(player_coins[p]) +
              " coins (" + std::to_string(mem.coins[p]) + " before the frame)";
+  return "";
+}
+
+// The rules library's ledger moves with every booking of coins; a change of a player's coins
+// that no booking made leaves the two apart.
+std::string checkcoinledger() {
+  for (int p = 1; p <= maxplayers; p++)
+    if (player_coins[p] != ledger_coins[p])
+      return "player " + std::to_string(p) + " has " + std::to_string(player_coins[p]) +
+             " coins, the bookings left " + std::to_string(ledger_coins[p]) + " (" +
+             std::to_string(mem.coins[p]) + " before the frame)";
   return "";
 }
 
@@ -355,9 +369,7 @@ const KnownBreak* knownbreak(const char* rule) {
 const InvariantRule invariantrules[] = {
     {"each card in one place", checkcards},
     {"coins never negative", checkcoins},
-    // {"coins change only by a booked event", checkcoinledger},
-    //   the rules library's ledger of coin bookings: every change of a player's coins in a
-    //   frame is the sum of the bookings made in that frame.
+    {"coins change only by a booked event", checkcoinledger},
     {"progress never goes back", checkprogress},
     {"a save reads back as the record", checksaves},
     {"a new screen draws and takes input", checkscreen},
@@ -381,6 +393,8 @@ void invariants_beforeframe() {
   for (int p = 1; p <= maxplayers; p++) {
     mem.progress[p] = progressof(p);
     mem.coins[p] = player_coins[p];
+    // Coins a test gave between frames are its own business: the ledger starts from them.
+    if (player_coins[p] != ledger_coins[p]) ledgeropen(p);
   }
   mem.boardlive = solitaireboard.gamestat >= GAME_DEALING;
   if (mem.boardlive) mem.cards = cardplaces(solitaireboard);

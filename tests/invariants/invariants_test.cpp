@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "harness/invariants.h"
 #include "platform/input.h"
+#include "players/booking.h"
 #include "players/players.h"
 #include "solitaire/boardrules.h"
 #include "solitaire/solitaire.h"
@@ -83,10 +84,13 @@ const Case cases[] = {
     {"the player's own reset of the profile", nullptr, [] { restartplayer(P); }, nullptr},
     {"progress and coins going up", nullptr,
      [] {
-       player_maxlevel[P] = 11, player_stars[P][6] = 1, player_coins[P] = 80;
+       player_maxlevel[P] = 11, player_stars[P][6] = 1;
        player_sticker[P][4] = 99;
+       bookcoins(P, 30);
      },
      nullptr},
+    {"coins moved without a booking", nullptr, [] { player_coins[P] += 30; },
+     "coins change only by a booked event"},
     {"a save", nullptr, [] { saveplayer(P); }, nullptr},
     {"a save whose file is changed after it", nullptr,
      [] {

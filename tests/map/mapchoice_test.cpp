@@ -1,5 +1,7 @@
 // Choosing a point on the map and the play button: which screen comes next, which points can
 // be chosen, and what happens to a level left unfinished.
+#include <algorithm>
+
 #include "mapfixture.h"
 #include "textadventure/textadventure.h"
 
@@ -109,7 +111,8 @@ TEST_F(Map, ThePlayButtonStartsTheNewestPoint) {
     ASSERT_TRUE(clickbutton(menutext(14, c.label)));
     EXPECT_EQ(fadestate, 2);
     EXPECT_EQ(fadetarget, c.target);
-    EXPECT_EQ(player_mappoint[1], c.progress.maxlevel);
+    // The marker stays on the map's last point when the button goes on to the outro.
+    EXPECT_EQ(player_mappoint[1], std::min(c.progress.maxlevel, 100));
     EXPECT_EQ(maplevel, c.progress.maxlevel);
     EXPECT_EQ(adload[1], c.kept ? 1 : 0);
   }

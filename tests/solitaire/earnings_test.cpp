@@ -22,7 +22,7 @@ int stickercard() {
   Board& b = solitaireboard;
   for (int s = 1; s <= BOARD_SLOTS; s++) {
     if (!cardclickable(b, s)) continue;
-    b.card[s].value = b.stablerank % 13 + 1;
+    if (!giverank(b, s, b.stablerank % 13 + 1)) continue;
     b.card[s].sticker = 1;
     updatehints(b, false);
     return s;

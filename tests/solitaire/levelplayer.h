@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/core.h"
@@ -52,6 +53,35 @@ inline void bootlevel(const Boot& b) {
     harness_writefile(b.record + ".lvl", levels);  // the level file the replay needs
   }
   harness_until(ready, 4000);
+}
+
+// Gives the board card in `slot` the rank `rank` and keeps every card of the deck in one
+// place: the card it becomes trades places with the slot's old card (in the talon still to
+// draw, else on the board, never in `keep`). A fixture that only rewrote the rank would hold a
+// card twice, which the harness's card rule reports once the game moves either copy.
+inline bool giverank(Board& b, int slot, int rank, int keep = 0) {
+  BoardCard& c = b.card[slot];
+  int old = cardnumber(c.value, c.suit);
+  for (int suit = 1; suit <= 4; suit++) {
+    int n = cardnumber(rank, suit);
+    if (n == old) return true;
+    for (int i = 1; i < b.taloncount && i <= 52; i++)
+      if (b.talon[i] == n) {
+        b.talon[i] = old;
+        c.value = rank, c.suit = suit;
+        return true;
+      }
+  }
+  for (int suit = 1; suit <= 4; suit++)
+    for (int t = 1; t <= BOARD_SLOTS; t++) {
+      BoardCard& o = b.card[t];
+      if (t == slot || t == keep || !isordinary(o.value) || o.value != rank || o.suit != suit)
+        continue;
+      std::swap(o.value, c.value);
+      std::swap(o.suit, c.suit);
+      return true;
+    }
+  return false;
 }
 
 // A press of the left button that lasts a frame, as a person's click does.

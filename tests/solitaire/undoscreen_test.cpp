@@ -21,8 +21,8 @@ void twofittingcards(int& played, int& other) {
   }
   ASSERT_NE(other, 0);
   int r = b.stablerank;
-  b.card[played].value = r % 13 + 1;         // one above
-  b.card[other].value = (r + 11) % 13 + 1;   // one below
+  ASSERT_TRUE(giverank(b, played, r % 13 + 1, other));         // one above
+  ASSERT_TRUE(giverank(b, other, (r + 11) % 13 + 1, played));  // one below
   updatehints(b, false);
   ASSERT_TRUE(legalmove(b, played) && legalmove(b, other));
 }

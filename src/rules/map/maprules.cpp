@@ -81,8 +81,10 @@ bool editorcanadd(int my, int screenheight) { return my <= screenheight - EDITOR
 
 static bool profileslot(int p) { return p >= 0 && p < PLAYER_SLOTS; }
 
+// The marker stands on a point of the map: after the last level the play button goes on to
+// the outro (level 101), and the marker stays on the last point, as a loaded save has it.
 void choosemappoint(int p, int n) {
-  if (profileslot(p)) player_mappoint[p] = n;
+  if (profileslot(p)) player_mappoint[p] = n > MAPPOINTS ? MAPPOINTS : n;
 }
 
 void tickmilestones(int p) {
