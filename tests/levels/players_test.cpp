@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "casualplayer.h"
 #include "fairplayer.h"
 #include "playmodel.h"
 #include "rng.h"
@@ -175,6 +176,39 @@ TEST(Players, TheFairPlayerPlaysThroughTheRules) {
   for (uint64_t seed = 1; seed <= 200; seed++) greedy += autoplaygreedy(*dealt(seed, 0), L) == 0;
   EXPECT_GT(cleared, 150);
   EXPECT_GE(cleared, greedy);
+}
+
+// The casual player: the first card that fits in the board's order, a draw when none does,
+// and a wildcard from the bar only once the talon is used up; its games end through the
+// rules, and it clears fewer boards than the fair player.
+TEST(Players, TheCasualPlayerPlaysTheFirstFitAndSavesItsWildcards) {
+  initplaymodel();
+  smalllevel();
+  int casualclears = 0, fairclears = 0;
+  for (uint64_t seed = 1; seed <= 60; seed++) {
+    std::unique_ptr<Board> b = dealt(seed, 0);
+    b->wildcards[5] = 1;  // a wildcard in the bar from the start
+    for (int step = 0; step < 80 && b->gamestat == GAME_PLAYING; step++) {
+      int move = casualmove(*b);
+      int first = 0;
+      for (int s = 1; s <= BOARD_SLOTS && !first; s++)
+        if (cardclickable(*b, s) && b->card[s].value < CARD_ZOMBIESLAP && legalmove(*b, s)) first = s;
+      bool aiming = b->zombieslap || b->shotgunstate || b->blastertimer;
+      if (!aiming && first) EXPECT_EQ(move, first) << "seed " << seed;
+      if (!aiming && !first && b->taloncount > 1) EXPECT_EQ(move, int(MOVE_DRAW)) << "seed " << seed;
+      if (move > MOVE_WILDCARD && move < MOVE_AIM) EXPECT_LE(b->taloncount, 1) << "seed " << seed;
+      if (move == 0) break;
+      ASSERT_TRUE(makemove(*b, move)) << "seed " << seed;
+    }
+  }
+  peaklevel();  // a layout where looking ahead pays
+  for (uint64_t seed = 1; seed <= 200; seed++) {
+    casualclears += casualplay(*dealt(seed, 0)).cardsleft == 0;
+    FairPlayer fair;
+    fairclears += fairplay(fair, *dealt(seed, 0)).cardsleft == 0;
+  }
+  EXPECT_LT(casualclears, fairclears);
+  EXPECT_GT(casualclears, 0);
 }
 
 TEST(Players, StarThresholdsFollowTheFairPlayersResults) {

@@ -80,6 +80,14 @@ bool compilelevels(const std::string& dir, std::vector<SourceError>& errors);
 std::string levelsourcepath(const std::string& dir, int level);
 bool readtextfile(const std::string& path, std::string& out);
 
+// The longest chain of cards of a solitaire level's deal that each lie on the one before
+// (a card and one it covers directly, and so on down): such a chain can only be cleared in
+// one order. Fills `chain` with its slots from the top card down when given.
+int overlapchaindepth(int level, std::vector<int>* chain = nullptr);
+// The deepest chain the compiler lets a layout have: stacks, peaks and the shallow piles of
+// the plan stay below it, rings and fans whose cards lie each on the one before do not.
+enum { MAX_CHAIN_DEPTH = 8 };
+
 // The interface that surrounds a solitaire layout, in pixels of the 1440-wide layout:
 // cards must stay clear of it.
 struct Zone {

@@ -5,9 +5,12 @@
 //       every layout as the game places it, one picture a level, and a contact sheet
 //   leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]
 //                        [--budget N] [--threads N] [--levels A-B] [--validate N] [--seed N]
-//       plays every solitaire level with the fair player and the solver and writes the
-//       report; --set-stars first sets each level's stars from its aim
-//   leveldesign threepeaks [--deals N] [--budget N] [--threads N]
+//                        [--games N]
+//       plays every solitaire level with the fair player, the casual player and the solver,
+//       and every match-three level with the match-three player (--games N a level and way
+//       of playing), and writes the whole report; --set-stars first sets each level's stars
+//       from its aim
+//   leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]
 //       the solver's check on classic three peaks
 //   leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N] [--seed N]
 //       plays every match-three level with the greedy player, with and without the move
@@ -97,18 +100,17 @@ std::string readfile(const std::string& path) {
   return ss.str();
 }
 
-// The match-three section of a report (empty when it has none).
-std::string m3sectionof(const std::string& report) {
-  size_t at = report.find("\n## Match-three levels");
-  return at == std::string::npos ? "" : report.substr(at + 1);
-}
-
-int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
-  if (!compileall(dir)) return 1;
+M3SimOptions m3options(const Options& opt) {
   M3SimOptions o;
   o.games = int(opt.number("--games", o.games));
   o.threads = int(opt.number("--threads", o.threads));
   o.seed = uint64_t(opt.number("--seed", long(o.seed)));
+  return o;
+}
+
+int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
+  if (!compileall(dir)) return 1;
+  M3SimOptions o = m3options(opt);
   if (opt.flag("--set-limits")) {
     std::vector<M3LevelStats> first = m3simulate(o);
     std::vector<std::string> errors;
@@ -166,15 +168,21 @@ int simulate(const std::string& dir, const std::string& reportpath, const Option
     fairdeals += s.fairdeals, solverdeals += s.solverdeals;
     hits += s.budgethits, mismatches += s.mismatches;
   }
+  double casualsec = 0;
+  for (const LevelStats& s : stats) casualsec += s.casualseconds;
   printf("%zu solitaire levels in %.1f s on %d threads: fair player %ld deals, %.0f deals a "
-         "second on one thread; solver %ld deals, %.1f ms a deal, %ld at the budget; %ld "
-         "mismatches\n",
+         "second on one thread; casual player %.0f deals a second; solver %ld deals, %.1f ms "
+         "a deal, %ld at the budget; %ld mismatches\n",
          stats.size(), wall, o.threads, fairdeals, fairdeals / std::max(fairsec, 1e-9),
-         solverdeals, 1000.0 * solversec / std::max(1L, solverdeals), hits, mismatches);
-  std::string keep = m3sectionof(readfile(reportpath));
+         fairdeals / std::max(casualsec, 1e-9), solverdeals,
+         1000.0 * solversec / std::max(1L, solverdeals), hits, mismatches);
+  for (const std::string& m : targetmisses(stats)) printf("target missed: %s\n", m.c_str());
+  // The match-three levels are played again with the same seed: the report is whole.
+  M3SimOptions m3 = m3options(opt);
+  std::string m3section = m3reportsection(m3simulate(m3), m3);
   std::ofstream f(reportpath, std::ios::binary);
   std::string report = reportmarkdown(stats, o, validate > 0 ? &v : nullptr);
-  f << (keep.empty() ? report : m3withsection(report, keep));
+  f << m3withsection(report, m3section);
   if (!f) {
     fprintf(stderr, "leveldesign: cannot write %s\n", reportpath.c_str());
     return 1;
@@ -198,7 +206,8 @@ int main(int argc, char** argv) {
   if (a.size() >= 3 && a[0] == "m3") return simulatem3(a[1], a[2], opt);
   if (!a.empty() && a[0] == "threepeaks") {
     ValidationResult v = validatethreepeaks(threepeakspath(), int(opt.number("--deals", 1000)),
-                                            opt.number("--budget", 1200000), 20240613,
+                                            opt.number("--budget", 1200000),
+                                            uint64_t(opt.number("--seed", 20240613)),
                                             int(opt.number("--threads", 2)));
     printvalidation(v);
     return v.error.empty() ? 0 : 1;
@@ -208,7 +217,8 @@ int main(int argc, char** argv) {
           "       leveldesign preview SOURCEDIR OUTDIR\n"
           "       leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]\n"
           "                            [--budget N] [--threads N] [--levels A-B] [--validate N]\n"
-          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N]\n"
+          "                            [--seed N] [--games N]\n"
+          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]\n"
           "       leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N]\n"
           "                      [--seed N]\n");
   return 2;
