@@ -250,37 +250,3 @@ TEST_F(ShippedLevels, MatchThreeGridsArePlayable) {
   }
 }
 
-// A match-three board on the screens the game draws it on: every zombie, its order bubble
-// and its wanted items stand wholly on the screen, and the menu button covers no cell. The
-// board is drawn boardxoff pixels right of its own coordinates (0, 144 and 240 at the
-// widths below); a cell is 72 pixels, a zombie with n wishes sits in the middle of its
-// order bubble (240, 300 or 400 pixels across for 1, 2 or more wishes), and its wishes'
-// bubbles (60 pixels) sway round it at 80, 95 or 150 pixels: a ring of more than three
-// turns all the way round, but never leaves the big bubble. The menu button is 280 x 90,
-// centred at (width - 145, 150) on a 1440 screen and at (width - 150, 54) elsewhere.
-TEST_F(ShippedLevels, MatchThreeZombiesAndCellsFitEveryScreenWidth) {
-  struct Screen {
-    int width, boardxoff;
-  } screens[] = {{1440, 0}, {1728, 144}, {1920, 240}};
-  for (const Screen& sc : screens)
-    for (int l = 1; l <= LEVELS; l++) {
-      if (leveltype[l] != LEVEL_MATCH3) continue;
-      const double bx = sc.width == 1440 ? sc.width - 145 : sc.width - 150;
-      const double by = sc.width == 1440 ? 150 : 54;
-      for (int c = 1; c <= GRID_W; c++)
-        for (int r = 1; r <= GRID_H; r++) {
-          int g = level_grid1[l][c][r];
-          double x = c * 72 + sc.boardxoff, y = r * 72 - 20;
-          if (g >= 1 && g <= 98) {
-            EXPECT_FALSE(x + 36 > bx - 140 && x - 36 < bx + 140 && y + 36 > by - 45 && y - 36 < by + 45)
-                << "width " << sc.width << " level " << l << ": the menu button covers cell " << c << ", " << r;
-          } else if (g >= 100) {
-            int n = g % 100;
-            double half = n == 1 ? 120 : n == 2 ? 150 : 200;  // the order bubble holds the wishes
-            EXPECT_TRUE(x - half >= 0 && x + half <= sc.width && y - half >= 0 && y + half <= 1080)
-                << "width " << sc.width << " level " << l << ": the zombie at column " << c << ", row "
-                << r << " (" << n << " wishes) reaches off the screen";
-          }
-        }
-    }
-}

@@ -10,7 +10,7 @@
 struct SimOptions {
   int fairdeals = 1000;   // the casual player plays the same deals
   int solverdeals = 200;  // the first deals of the fair player's, so both see the same deals
-  long budget = 300000;   // solver nodes per deal
+  long budget = 2000000;  // solver nodes per deal
   int threads = 2;
   uint64_t seed = 20240613;
   std::vector<int> levels;  // empty: every solitaire level
