@@ -24,12 +24,12 @@ int casualmove(const Board& b) {
     int t = firsttarget(b, power);
     if (t) return MOVE_AIM + t;
   }
-  for (int s = 1; s <= BOARD_SLOTS; s++)  // the first card that fits
-    if (cardclickable(b, s) && !isextra(b.card[s].value) && legalmove(b, s)) return s;
-  if (b.taloncount > 1) return MOVE_DRAW;
-  // Stuck with the talon used up: an extra card from the board, else a wildcard that fits.
+  // The first card that fits: an extra card lying free on the board fits any open card
+  // and is played like one (its power then goes at the first card it may hit).
   for (int s = 1; s <= BOARD_SLOTS; s++)
-    if (cardclickable(b, s) && isextra(b.card[s].value) && legalmove(b, s)) return s;
+    if (cardclickable(b, s) && legalmove(b, s)) return s;
+  if (b.taloncount > 1) return MOVE_DRAW;
+  // Stuck with the talon used up: a wildcard from the bar that lets a card be played.
   for (int k = WILDCARD_LOW; k <= WILDCARD_HIGH; k++)
     if (b.wildcards[k] && wildcardmoves(b, k) > 0) return MOVE_WILDCARD + k;
   return 0;

@@ -12,6 +12,10 @@
 //       from its aim
 //   leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]
 //       the solver's check on classic three peaks
+//   leveldesign slots SOURCEDIR LEVEL
+//       each card of a solitaire level: its source line, kind, layer, face down or not, how
+//       many cards must leave before it is free and the cards lying on it (for burying
+//       tools and specials)
 //   leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N] [--seed N]
 //       plays every match-three level with the greedy player, with and without the move
 //       limit, and writes the report's match-three section; --set-limits first sets each
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@
 #include "preview.h"
 #include "report.h"
 #include "simulate.h"
+#include "solitaire/board.h"
 #include "solitaire/levels.h"
 #include "threepeaks.h"
 
@@ -190,6 +196,36 @@ int simulate(const std::string& dir, const std::string& reportpath, const Option
   return 0;
 }
 
+// What the designer needs to bury a tool: how deep each card lies.
+int slots(const std::string& dir, int l) {
+  if (!compileall(dir)) return 1;
+  if (l < 1 || l > LEVELS || leveltype[l] != LEVEL_SOLITAIRE) {
+    fprintf(stderr, "leveldesign: level %d is no solitaire level\n", l);
+    return 2;
+  }
+  std::unique_ptr<Board> b(new Board);
+  DealParams d;
+  d.level = d.maplevel = d.maxlevel = l;
+  newboard(*b, d, 1);
+  printf("slot line kind layer down above on\n");
+  for (int s = 1; s <= BOARD_SLOTS; s++) {
+    if (b->card[s].value <= 0) continue;
+    uint64_t above = b->above[s] & ~(uint64_t(1) << s);  // and everything above those
+    for (uint64_t grown = 0; grown != above;) {
+      grown = above;
+      for (int k = 1; k <= BOARD_SLOTS; k++)
+        if (grown & (uint64_t(1) << k)) above |= b->above[k] & ~(uint64_t(1) << k);
+    }
+    std::string on;  // the cards lying on it directly
+    for (int k = 1; k <= BOARD_SLOTS; k++)
+      if (k != s && (b->above[s] & (uint64_t(1) << k))) on += (on.empty() ? "" : ",") + std::to_string(k);
+    printf("%d %d %d %d %d %d %s\n", s, levelsource[l].slotline[s], level_cardkind[l][s],
+           b->card[s].layer, b->card[s].faceup == 0 ? 1 : 0, __builtin_popcountll(above),
+           on.empty() ? "-" : on.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +240,7 @@ int main(int argc, char** argv) {
   }
   if (a.size() >= 3 && a[0] == "simulate") return simulate(a[1], a[2], opt);
   if (a.size() >= 3 && a[0] == "m3") return simulatem3(a[1], a[2], opt);
+  if (a.size() == 3 && a[0] == "slots") return slots(a[1], atoi(a[2].c_str()));
   if (!a.empty() && a[0] == "threepeaks") {
     ValidationResult v = validatethreepeaks(threepeakspath(), int(opt.number("--deals", 1000)),
                                             opt.number("--budget", 1200000),
@@ -219,6 +256,7 @@ int main(int argc, char** argv) {
           "                            [--budget N] [--threads N] [--levels A-B] [--validate N]\n"
           "                            [--seed N] [--games N]\n"
           "       leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]\n"
+          "       leveldesign slots SOURCEDIR LEVEL\n"
           "       leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N]\n"
           "                      [--seed N]\n");
   return 2;

@@ -77,8 +77,9 @@ bool thresholdsfor(const std::vector<int>& fair, int deals, int cards, const int
     double gap = std::abs(shareatmost(fair, deals, t) - aim[1]);
     if (gap < bestgap) bestgap = gap, star2 = t;
   }
-  // Three marks apart on the card bar: one card between each at least.
-  if (star2 <= star3) star2 = star3 + 1;
+  // Three marks apart on the card bar: two stars for two card counts at least (never only
+  // for exactly one card left), one card between the two-star and one-star marks.
+  if (star2 < star3 + 2) star2 = star3 + 2;
   if (star1 <= star2) star1 = star2 + 1;
   if (star1 >= cards) {
     star1 = cards - 1;
