@@ -15,13 +15,14 @@ Image helpmatch3movesimage, helpsandexplimage, helpchainexplimage, helpwoodexpli
 
 namespace {
 
-// One excerpt: nine cells row by row from the top left.
+// One excerpt: three rows of `cols` cells, row by row from the top left.
 struct Excerpt {
-  int item[9];
-  int mark[9];
-  int ground[9];     // 0 none, 1 sand, 2 lava, 3 oil, 4 moss, above 10 glow picture n - 10
-  int arrow[12];     // the twelve arrows between neighbours (see drawexcerpt)
-  int pointer;       // 1..9, 0 none
+  int item[12];
+  int mark[12];
+  int ground[12];    // 0 none, 1 sand, 2 lava, 3 oil, 4 moss, above 10 glow picture n - 10
+  int arrow[12];     // the twelve arrows between neighbours of a 3 x 3 excerpt (see drawexcerpt)
+  int pointer;       // 1..cells, 0 none
+  int cols = 3;      // 3, or 4 for a row of four (the frame is stretched to hold it)
 };
 
 // The places of the twelve arrows, relative to the centre: the two horizontal ones of the
@@ -30,12 +31,16 @@ struct Excerpt {
 const float arrowx[12] = {-36, 36, -72, 0, 72, -36, 36, -72, 0, 72, -36, 36};
 const float arrowy[12] = {-72, -72, -36, -36, -36, 0, 0, 36, 36, 36, 72, 72};
 
+float excerptx(const Excerpt& e, int i) { return 72 * (i % e.cols - (e.cols - 1) / 2.0f); }
+float excerpty(const Excerpt& e, int i) { return 72.0f * (i / e.cols - 1); }
+
 void drawexcerpt(float cx, float cy, const Excerpt& e) {
   float a = plat_getalpha();
-  drawimg(ninerimage, cx, cy);
+  if (e.cols == 3) drawimg(ninerimage, cx, cy);
+  else drawimgrotscaled(ninerimage, cx, cy, 0, e.cols / 3.0f, 1, 0);
   for (int pass = 0; pass < 3; pass++)
-    for (int i = 0; i < 9; i++) {
-      float x = cx + 72 * (i % 3 - 1), y = cy + 72 * (i / 3 - 1);
+    for (int i = 0; i < 3 * e.cols; i++) {
+      float x = cx + excerptx(e, i), y = cy + excerpty(e, i);
       if (pass == 0) {
         int g = e.ground[i];
         if (g == 1) drawimg(m3sandimage, x, y);
@@ -53,9 +58,9 @@ void drawexcerpt(float cx, float cy, const Excerpt& e) {
     }
   for (int k = 0; k < 12; k++)
     if (e.arrow[k] >= 1 && e.arrow[k] <= 8) drawimg(m3arrowimage[e.arrow[k]], cx + arrowx[k], cy + arrowy[k]);
-  if (e.pointer >= 1 && e.pointer <= 9) {
+  if (e.pointer >= 1 && e.pointer <= 3 * e.cols) {
     int i = e.pointer - 1;
-    drawimg(cursorimage, cx + 72 * (i % 3 - 1) + 10, cy + 72 * (i / 3 - 1) + 10);
+    drawimg(cursorimage, cx + excerptx(e, i) + 10, cy + excerpty(e, i) + 10);
   }
 }
 
@@ -116,9 +121,9 @@ void drawm3helppage(int page, float x, float y, float alpha) {
     }
     case 2: {
       Excerpt b = {{2, 3, 2, 1, 5, 1, 3, 1, 2}, {}, {0, 0, 0, 4, 4, 1, 0, 0, 0}, {}, 0};
-      b.arrow[3] = 3;  // the 1 above the middle comes down
+      b.arrow[3] = 3;  // the 1 above the middle comes down, the 3 goes up in its place
       b.item[1] = 1, b.item[4] = 3;
-      Excerpt f = {{2, 0, 2, 0, 0, 0, 3, 1, 2}, {0, 0, 0, 1, 1, 1, 0, 0, 0},
+      Excerpt f = {{2, 3, 2, 0, 0, 0, 3, 1, 2}, {0, 0, 0, 1, 1, 1, 0, 0, 0},
                    {0, 0, 0, 1, 1, 0, 0, 0, 0}, {}, 0};
       beforeafter(x, y, b, f, after);
       break;
@@ -136,7 +141,7 @@ void drawm3helppage(int page, float x, float y, float alpha) {
           nullptr, &helplavaexplimage, &helpoilexplimage, &helparmourexplimage,
           &helpimpatientexplimage};
       Excerpt b = {{2, 3, 4, 1, 1, 5, 4, 2, 1}, {}, {}, {}, 0};
-      b.arrow[4] = 4;  // the 1 at the right moves up into the line
+      b.arrow[9] = 4;  // the 1 at the bottom right moves up into the line
       b.item[5] = 2, b.item[8] = 1;
       if (page == 4) b.item[4] = 1;      // the chained one stays where it is
       if (page == 5) b.item[1] = 8;      // a wood block above the line
@@ -149,10 +154,15 @@ void drawm3helppage(int page, float x, float y, float alpha) {
       break;
     }
     case 6: {
-      Excerpt b = {{2, 3, 1, 4, 4, 2, 1, 3, 4}, {}, {}, {}, 0};
-      b.arrow[9] = 4;  // the 4 at the bottom right makes the row of four
-      Excerpt f = {{2, 3, 1, 0, 10, 0, 1, 3, 2}, {}, {}, {}, 5};
-      beforeafter(x, y, b, f, after);
+      // Four in a row make the bomb: the excerpt is four cells wide, and the 4 below the
+      // gap moves up into the middle row; the bomb stays where it landed.
+      Excerpt b = {{2, 3, 1, 5, 4, 4, 2, 4, 1, 3, 4, 2}, {}, {}, {}, 0, 4};
+      Excerpt f = {{2, 3, 1, 5, 0, 0, 10, 0, 1, 3, 2, 2}, {}, {}, {}, 7, 4};
+      const float wide = 36;  // the wider excerpts stand a half cell further out
+      drawexcerpt(x - 300 - wide, y + 50, b);
+      drawimg(m3arrowimage[4], x - 300 - wide + excerptx(b, 6), y + 50 + 36);
+      arrowbetween(x, y + 50);
+      if (after) drawexcerpt(x + 300 + wide, y + 50, f);
       break;
     }
     default: break;

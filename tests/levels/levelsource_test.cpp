@@ -181,3 +181,57 @@ TEST(LevelSource, TheTwoRoomsComeWreckFirst) {
   EXPECT_NE(errors[0].message.find("two adventure rooms"), std::string::npos);
   clearlevels();
 }
+
+// The guards against layouts that break their own design: chains of cards that each lie on
+// the one before (one order to clear them), a comment's "do not touch" that the cards
+// break or that names no shape, and match-three grids the set-up would change (designed
+// pieces deleted, cells left empty) or whose columns a single missing cell splits.
+TEST(LevelSource, RefusesLayoutsThatBreakTheirDesign) {
+  const std::string head = "goal 2\nmovelimit 20\nstars 10 15\n";
+  const std::vector<std::string> column = {"1:5,5=1", "1:5,6=1", "1:5,7=1", "1:6,5=1",
+                                           "1:6,6=1", "1:6,7=1", "1:1,1=102"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> cells = column;
+    cells.insert(cells.end(), extra.begin(), extra.end());
+    return grid(cells, head);
+  };
+  // Grid lines: layer1's row y stands on line 5 + y, layer2's on 21 + y, layer3's on 37 + y.
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"a stack of nine", SOL + "row 9 100 100 0 14\n", 3, "a chain of 9, deeper than 8"},
+      {"a fan whose cards lie on each other", SOL + "arc 10 257 260 120 -45 45\n", 3, "a chain of 10"},
+      {"a shape that touches though it says it does not",
+       SOL + "row 3 100 150 30 0    # slots 1-3: stones, they do not touch\n", 3,
+       "touch, though its comment says they do not"},
+      {"a promise on a line of its own", "# a ring whose cards do not touch\n" + SOL + "row 3 100 150 60 0\n",
+       1, "names no cards"},
+      {"a column split by one missing cell", with({"1:7,5=1", "1:7,7=1"}), 11, "a gap of one cell"},
+      {"a chain over plain cells", with({"2:5,5=2"}), 11, "leaves the cell empty"},
+      {"a chain over a chain", with({"2:5,5=2", "2:5,6=3"}), 27, "deletes the chained item"},
+      {"a stone over a drop item", with({"3:5,5=2", "3:5,6=10"}), 43, "deletes the block or drop item"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Compiled c = compile(k.text);
+    EXPECT_FALSE(c.ok);
+    bool found = false;
+    for (const SourceError& e : c.errors)
+      found |= e.file == "t.txt" && e.line == k.line && e.message.find(k.message) != std::string::npos;
+    EXPECT_TRUE(found) << joined(c.errors);
+  }
+  // What the guards let through: a stack of eight, cards apart that say so, a chain and a
+  // stone at the foot of their columns above a wood block's column.
+  const std::string fine[] = {
+      SOL + "row 8 100 100 0 14\n",
+      SOL + "row 3 100 150 60 0    # slots 1-3: stones, they do not touch\n",
+      with({"2:5,7=4", "3:6,7=2", "3:6,5=4"}),
+  };
+  for (const std::string& text : fine) {
+    Compiled c = compile(text);
+    EXPECT_TRUE(c.ok) << joined(c.errors);
+  }
+}

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "casualplayer.h"
 #include "fairplayer.h"
 #include "playmodel.h"
 #include "rng.h"
@@ -177,6 +178,41 @@ TEST(Players, TheFairPlayerPlaysThroughTheRules) {
   EXPECT_GE(cleared, greedy);
 }
 
+// The casual player: the first card that fits in the board's order, a draw when none does,
+// and a wildcard from the bar only once the talon is used up; its games end through the
+// rules, and it clears fewer boards than the fair player.
+TEST(Players, TheCasualPlayerPlaysTheFirstFitAndSavesItsWildcards) {
+  initplaymodel();
+  smalllevel();
+  int casualclears = 0, fairclears = 0;
+  for (uint64_t seed = 1; seed <= 60; seed++) {
+    std::unique_ptr<Board> b = dealt(seed, 0);
+    b->wildcards[5] = 1;  // a wildcard in the bar from the start
+    for (int step = 0; step < 80 && b->gamestat == GAME_PLAYING; step++) {
+      int move = casualmove(*b);
+      int first = 0;
+      for (int s = 1; s <= BOARD_SLOTS && !first; s++)
+        if (cardclickable(*b, s) && legalmove(*b, s)) first = s;
+      bool aiming = b->zombieslap || b->shotgunstate || b->blastertimer;
+      int want = aiming ? move : first ? first : b->taloncount > 1 ? int(MOVE_DRAW) : move;
+      EXPECT_EQ(move, want) << "seed " << seed;
+      if (move > MOVE_WILDCARD && move < MOVE_AIM) {
+        EXPECT_LE(b->taloncount, 1) << "seed " << seed;
+      }
+      if (move == 0) break;
+      ASSERT_TRUE(makemove(*b, move)) << "seed " << seed;
+    }
+  }
+  peaklevel();  // a layout where looking ahead pays
+  for (uint64_t seed = 1; seed <= 200; seed++) {
+    casualclears += casualplay(*dealt(seed, 0)).cardsleft == 0;
+    FairPlayer fair;
+    fairclears += fairplay(fair, *dealt(seed, 0)).cardsleft == 0;
+  }
+  EXPECT_LT(casualclears, fairclears);
+  EXPECT_GT(casualclears, 0);
+}
+
 TEST(Players, StarThresholdsFollowTheFairPlayersResults) {
   // 100 deals: 30 cleared, 20 with one card left, 20 with two, 10 each with 4, 6 and 9.
   std::vector<int> hist(53, 0);
@@ -185,9 +221,10 @@ TEST(Players, StarThresholdsFollowTheFairPlayersResults) {
     int aim[3];
     int star3, star2, star1;
   } cases[] = {
-      {{90, 60, 25}, 0, 1, 6},    // 90% win needs 6 left; 3 stars for a clear (30%)
-      {{80, 50, 45}, 0, 1, 4},    // 45% at most: only clears; 2 stars nearest 50% is 1
-      {{70, 70, 52}, 1, 2, 2 + 1},  // the marks stay a card apart
+      // Two stars never go to exactly one card count: with three for a clear, two reach 2.
+      {{90, 60, 25}, 0, 2, 6},    // 90% win needs 6 left; 3 stars for a clear (30%)
+      {{80, 50, 45}, 0, 2, 4},    // 45% at most: only clears; 2 stars nearest 50% is 1
+      {{70, 70, 52}, 1, 3, 3 + 1},  // the marks stay apart
       {{100, 90, 10}, 0, 6, 9},   // even 10% is below the clear rate: 0
   };
   for (const Case& k : cases) {

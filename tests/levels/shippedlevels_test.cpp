@@ -249,3 +249,4 @@ TEST_F(ShippedLevels, MatchThreeGridsArePlayable) {
     EXPECT_TRUE(level_m3goal[l] > 0 ? zombies > 0 : ground) << "level " << l << " cannot be won";
   }
 }
+

@@ -1,6 +1,7 @@
 // Where the zombies of the shipped match-three levels stand: beside the board, so that
 // neither a zombie nor the items it wants hide board cells, and the items they want stay on
-// the screen and clear of the top panels. Measured with the game's own pictures and with the
+// the screen and clear of the top panels, on every screen width the board is drawn at (the
+// narrowest, 1440, shifts it least). Measured with the game's own pictures and with the
 // bubble positions the drawing itself computes over a whole turn of the wheel.
 #include <gtest/gtest.h>
 
@@ -13,10 +14,16 @@
 #include "harness/harness.h"
 #include "match3/m3screen.h"
 #include "solitaire/levels.h"
+#include "ui/ui.h"
 
 namespace {
 
-enum { SCREEN_W = 1920, SCREEN_H = 1080, BOARD_XOFF = 240 };
+enum { SCREEN_H = 1080 };
+// The widths whose board shift the game knows, with that shift.
+struct Screen {
+  int width, boardxoff;
+};
+const Screen screens[] = {{1440, 0}, {1728, 144}, {1920, 240}};
 // The panels across the top of the screen with the move bar's star numbers under them.
 const float TOP_PANELS = 110;
 
@@ -39,12 +46,12 @@ struct Zombie {
 };
 
 // The level's used cells on the screen and its zombies, from the shipped grid.
-void readgrid(int l, std::vector<Box>& cells, std::vector<Zombie>& zombies) {
+void readgrid(int l, int boardxoff, std::vector<Box>& cells, std::vector<Zombie>& zombies) {
   const float half = M3_PITCH / 2.0f;
   for (int r = 1; r <= GRID_H; r++)
     for (int c = 1; c <= GRID_W; c++) {
       int g = level_grid1[l][c][r];
-      float x = float(c * M3_PITCH + BOARD_XOFF), y = float(r * M3_PITCH - 20);
+      float x = float(c * M3_PITCH + boardxoff), y = float(r * M3_PITCH - 20);
       if (g >= 1 && g <= 98) cells.push_back({x - half, y - half, x + half, y + half});
       if (g >= 100) zombies.push_back({c, r, g});
     }
@@ -67,12 +74,13 @@ class ZombiePlaces : public ::testing::Test {
 // under the board's edge cells (the cells are drawn over it); the zombie and every item it
 // wants stay off the cells.
 TEST_F(ZombiePlaces, NoZombieNorItsWantedItemsCoverABoardCell) {
+  for (const Screen& sc : screens)
   for (int l : levels) {
     std::vector<Box> cells;
     std::vector<Zombie> zombies;
-    readgrid(l, cells, zombies);
+    readgrid(l, sc.boardxoff, cells, zombies);
     for (const Zombie& z : zombies) {
-      float x = float(z.c * M3_PITCH + BOARD_XOFF), y = float(z.r * M3_PITCH - 20);
+      float x = float(z.c * M3_PITCH + sc.boardxoff), y = float(z.r * M3_PITCH - 20);
       int n = z.code % 100;
       float disc = plat_imagewidth(orderbubbleimage[std::min(n, 3)]) / 2.0f;
       float ring = n == 1 ? 80 : n == 2 ? 95 : 150;  // the wanted items' distance
@@ -84,10 +92,12 @@ TEST_F(ZombiePlaces, NoZombieNorItsWantedItemsCoverABoardCell) {
                 std::max(body.y1, y + h)};
       }
       for (const Box& cell : cells) {
-        EXPECT_FALSE(overlaps(body, cell))
-            << "level " << l << ": the zombie at (" << z.c << ", " << z.r << ") stands on a cell";
+        EXPECT_FALSE(overlaps(body, cell)) << "width " << sc.width << " level " << l
+                                           << ": the zombie at (" << z.c << ", " << z.r
+                                           << ") stands on a cell";
         EXPECT_LE(discinto(x, y, disc, cell), rim)
-            << "level " << l << ": the bubble of (" << z.c << ", " << z.r << ") covers a cell";
+            << "width " << sc.width << " level " << l << ": the bubble of (" << z.c << ", "
+            << z.r << ") covers a cell";
       }
     }
   }
@@ -98,12 +108,13 @@ TEST_F(ZombiePlaces, NoZombieNorItsWantedItemsCoverABoardCell) {
 TEST_F(ZombiePlaces, WantedItemsStayOnTheScreenAndOffTheBoardAndThePanels) {
   M3Board& b = match3board;
   float bubble = plat_imagewidth(pofbubbleimage) / 2.0f;
+  for (const Screen& sc : screens)
   for (int l : levels) {
     std::vector<Box> cells;
     std::vector<Zombie> zombies;
-    readgrid(l, cells, zombies);
-    b.boardxoff = BOARD_XOFF;
-    b.screenwidth = SCREEN_W;
+    readgrid(l, sc.boardxoff, cells, zombies);
+    b.boardxoff = sc.boardxoff;
+    b.screenwidth = sc.width;
     b.screenheight = SCREEN_H;
     m3prepare(b, l, M3Carry{}, 7);
     ASSERT_EQ(b.ordermax, int(zombies.size())) << "level " << l;
@@ -116,10 +127,11 @@ TEST_F(ZombiePlaces, WantedItemsStayOnTheScreenAndOffTheBoardAndThePanels) {
         for (int k = 1; k <= M3_PLACES; k++) {
           float x = orderbubblex[s][k], y = orderbubbley[s][k];
           if (x < -1e5f) continue;
-          std::string where = "level " + std::to_string(l) + ", zombie " + std::to_string(s) +
+          std::string where = "width " + std::to_string(sc.width) + " level " +
+                              std::to_string(l) + ", zombie " + std::to_string(s) +
                               ", item " + std::to_string(k) + " at frame " + std::to_string(t);
           EXPECT_GE(x - bubble, 0) << where;
-          EXPECT_LE(x + bubble, SCREEN_W) << where;
+          EXPECT_LE(x + bubble, sc.width) << where;
           EXPECT_GE(y - bubble, TOP_PANELS) << where;
           EXPECT_LE(y + bubble, SCREEN_H) << where;
           for (const Box& cell : cells) EXPECT_LT(discinto(x, y, bubble, cell), 0) << where;
@@ -131,20 +143,23 @@ TEST_F(ZombiePlaces, WantedItemsStayOnTheScreenAndOffTheBoardAndThePanels) {
 // Two zombies' speech bubbles never lie on each other, and each stays on the screen and under
 // the top panels, where the move bar's star numbers would otherwise stand on a pale bubble.
 TEST_F(ZombiePlaces, SpeechBubblesStayApartAndOnTheScreen) {
+  for (const Screen& sc : screens)
   for (int l : levels) {
     std::vector<Box> cells;
     std::vector<Zombie> zombies;
-    readgrid(l, cells, zombies);
+    readgrid(l, sc.boardxoff, cells, zombies);
     auto disc = [](const Zombie& z) {
       return plat_imagewidth(orderbubbleimage[std::min(z.code % 100, 3)]) / 2.0f;
     };
     for (size_t i = 0; i < zombies.size(); i++) {
       const Zombie& a = zombies[i];
-      float ax = float(a.c * M3_PITCH + BOARD_XOFF), ay = float(a.r * M3_PITCH - 20);
-      EXPECT_GE(ax - disc(a), 0) << "level " << l;
-      EXPECT_LE(ax + disc(a), SCREEN_W) << "level " << l;
-      EXPECT_LE(ay + disc(a), SCREEN_H) << "level " << l;
-      EXPECT_GE(ay - disc(a), TOP_PANELS) << "level " << l << ": zombie " << i + 1;
+      float ax = float(a.c * M3_PITCH + sc.boardxoff), ay = float(a.r * M3_PITCH - 20);
+      std::string where = "width " + std::to_string(sc.width) + " level " + std::to_string(l) +
+                          ": zombie " + std::to_string(i + 1);
+      EXPECT_GE(ax - disc(a), 0) << where;
+      EXPECT_LE(ax + disc(a), sc.width) << where;
+      EXPECT_LE(ay + disc(a), SCREEN_H) << where;
+      EXPECT_GE(ay - disc(a), TOP_PANELS) << where;
       for (size_t j = i + 1; j < zombies.size(); j++) {
         const Zombie& o = zombies[j];
         float d = std::hypot(float((a.c - o.c) * M3_PITCH), float((a.r - o.r) * M3_PITCH));
@@ -152,6 +167,26 @@ TEST_F(ZombiePlaces, SpeechBubblesStayApartAndOnTheScreen) {
       }
     }
   }
+}
+
+// The menu button of the match-three screen (Escape's button, drawn over the board) stands
+// at (width - 145, 150) on a 1440 screen, below the right panel pushed off it, and at
+// (width - 150, 54) elsewhere: it covers no cell of any board.
+TEST_F(ZombiePlaces, TheMenuButtonCoversNoCell) {
+  for (const Screen& sc : screens)
+    for (int l : levels) {
+      std::vector<Box> cells;
+      std::vector<Zombie> zombies;
+      readgrid(l, sc.boardxoff, cells, zombies);
+      float bx = sc.width == 1440 ? sc.width - 145.0f : sc.width - 150.0f;
+      float by = sc.width == 1440 ? 150.0f : 54.0f;
+      float hw = plat_imagewidth(buttonimage[3]) / 2.0f, hh = plat_imageheight(buttonimage[3]) / 2.0f;
+      Box button{bx - hw, by - hh, bx + hw, by + hh};
+      for (const Box& cell : cells)
+        EXPECT_FALSE(overlaps(button, cell))
+            << "width " << sc.width << " level " << l << ": the menu button covers the cell at ("
+            << cell.x0 << ", " << cell.y0 << ")";
+    }
 }
 
 }  // namespace

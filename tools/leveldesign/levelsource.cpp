@@ -1,11 +1,14 @@
 #include "levelsource.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "match3/m3board.h"
 #include "solitaire/board.h"
 #include "solitaire/cardgeometry.h"
 #include "playmodel.h"
@@ -75,6 +78,12 @@ struct Reader {
   std::vector<SourceError>& errors;
   LevelSource& src;
   int lineno = 0;
+  // Shapes whose comment promises that their cards do not touch: line, first and last slot.
+  struct Untouching {
+    int line, first, last;
+  };
+  std::vector<Untouching> untouching;
+  int gridline[4][GRID_H + 1] = {};  // the source line of each row of the match-three layers
   void error(int line, const std::string& message) { errors.push_back({path, line, message}); }
   void error(const std::string& message) { error(lineno, message); }
 
@@ -232,16 +241,77 @@ void checkplaces(Reader& r) {
   }
 }
 
+// The deal of a level as the checks see it: the layout placed, piles and layers worked out.
+std::unique_ptr<Board> dealforchecks(int l) {
+  std::unique_ptr<Board> b(new Board);
+  DealParams d;
+  d.level = d.maplevel = d.maxlevel = l;
+  newboard(*b, d, 1);
+  return b;
+}
+
+std::string slotlist(const std::vector<int>& slots) {
+  std::string s;
+  for (size_t i = 0; i < slots.size(); i++) s += (i ? ", " : "") + std::to_string(slots[i]);
+  return s;
+}
+
+// The words a designer writes when a shape's cards must stay apart.
+bool promisesnotouch(std::string comment) {
+  for (char& c : comment) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return comment.find("do not touch") != std::string::npos ||
+         comment.find("don't touch") != std::string::npos;
+}
+
+// Every shape whose comment says its cards do not touch is held to it.
+void checkuntouching(Reader& r, const Board& b) {
+  for (const Reader::Untouching& u : r.untouching)
+    for (int k = u.first + 1; k <= u.last; k++)
+      for (int s = u.first; s < k; s++) {
+        const BoardCard &ck = b.card[k], &cs = b.card[s];
+        if (!outlinesoverlap(cardoutline(ck.homex, ck.homey, ck.angle),
+                             cardoutline(cs.homex, cs.homey, cs.angle)))
+          continue;
+        r.error(u.line, "cards " + std::to_string(s) + " and " + std::to_string(k) +
+                            " of this shape touch, though its comment says they do not");
+        k = u.last + 1;  // one error a shape
+        break;
+      }
+}
+
+}  // namespace
+
+int overlapchaindepth(int l, std::vector<int>* chain) {
+  std::unique_ptr<Board> b = dealforchecks(l);
+  // down[s]: the longest chain from s down through the cards it lies on; the cards are
+  // visited bottom layer first, so every card below s is done before s.
+  int down[BOARD_SLOTS + 1] = {}, next[BOARD_SLOTS + 1] = {};
+  int top = 0;
+  for (int layer = 1; layer <= BOARD_SLOTS; layer++)
+    for (int s = 1; s <= BOARD_SLOTS; s++) {
+      if (b->card[s].value <= 0 || b->card[s].layer != layer) continue;
+      down[s] = 1;
+      for (int t = 1; t <= BOARD_SLOTS; t++)
+        if (t != s && (b->above[t] & bit(s)) && down[t] + 1 > down[s]) down[s] = down[t] + 1, next[s] = t;
+      if (down[s] > down[top]) top = s;
+    }
+  if (chain) {
+    chain->clear();
+    for (int s = top; s; s = next[s]) chain->push_back(s);
+  }
+  return down[top];
+}
+
+namespace {
+
 // What the deal makes of the layout: every card drawn over another must cover it (a card
 // listed later that overlaps an earlier one lies on a higher layer), every card dealt face
 // down is covered at the start, and every card can be reached: its obstacle's tool lies
 // where it can be taken without that obstacle gone first.
 void checkdeal(Reader& r) {
   const int l = r.level;
-  Board b;
-  DealParams d;
-  d.level = d.maplevel = d.maxlevel = l;
-  newboard(b, d, 1);
+  std::unique_ptr<Board> dealt = dealforchecks(l);
+  const Board& b = *dealt;
   const int n = r.src.cards;
   CardOutline outline[LEVEL_SLOTS + 1];
   for (int s = 1; s <= n; s++) outline[s] = cardoutline(b.card[s].homex, b.card[s].homey, b.card[s].angle);
@@ -295,6 +365,15 @@ void checkdeal(Reader& r) {
       r.error(r.src.slotline[s], "card " + std::to_string(s) +
                                      " can never be taken: its obstacle's tool lies out of "
                                      "reach (under it, or missing)");
+
+  checkuntouching(r, b);
+  std::vector<int> chain;
+  int depth = overlapchaindepth(l, &chain);
+  if (depth > MAX_CHAIN_DEPTH)
+    r.error(r.src.slotline[chain.front()],
+            "cards " + slotlist(chain) + " lie each on the one before: a chain of " +
+                std::to_string(depth) + ", deeper than " + std::to_string(MAX_CHAIN_DEPTH) +
+                " (it can only be cleared in one order)");
 }
 
 bool gridline(Reader& r, const std::vector<std::string>& w, int layer, int row) {
@@ -326,6 +405,48 @@ bool swappable(int l, int x, int y) {
          level_grid2[l][x][y] <= 1 && level_grid3[l][x][y] != 2 && level_grid3[l][x][y] != 4;
 }
 
+// Columns: a single missing cell between two cells splits a column for no reason a player
+// can see (items stop above it and new ones enter below it).
+void checkcolumns(Reader& r) {
+  const int l = r.level;
+  for (int y = 2; y < GRID_H; y++)
+    for (int x = 1; x <= GRID_W; x++)
+      if (!iscell(level_grid1[l][x][y]) && iscell(level_grid1[l][x][y - 1]) &&
+          iscell(level_grid1[l][x][y + 1]))
+        r.error(r.gridline[1][y], "column " + std::to_string(x) +
+                                      ": a gap of one cell between two cells splits the column");
+}
+
+// The board as the game sets it up: every chain, block and drop item the grid shows is
+// there, and no cell starts empty. (The set-up deletes the items below a stone or a chain
+// down to the column's floor, chained and dressed ones among them.)
+void checksetup(Reader& r) {
+  const int l = r.level;
+  std::unique_ptr<M3Board> b(new M3Board);
+  m3prepare(*b, l, M3Carry{}, 1);
+  for (int x = 1; x <= GRID_W; x++)
+    for (int y = 1; y <= GRID_H; y++) {  // the topmost fault of each column
+      if (!iscell(level_grid1[l][x][y])) continue;
+      int px = x * 72, py = y * 72 - 20, type = 0, chain = 0;
+      for (int i = 1; i <= M3_SLOTS; i++) {
+        const M3Item& it = b->item[i];
+        if (it.x == px && it.y == py && isboarditem(it.type)) type = it.type, chain = it.chain;
+      }
+      int h = level_grid2[l][x][y], o = level_grid3[l][x][y];
+      int want = o == 2 ? ITEM_STONE : o == 4 ? ITEM_WOOD : o >= 10 ? o + 3 : 0;
+      const char* what = nullptr;
+      int line = r.gridline[1][y];
+      if (h > 1 && (type == 0 || chain != h - 1)) what = "deletes the chained item", line = r.gridline[2][y];
+      else if (want && type != want) what = "deletes the block or drop item", line = r.gridline[3][y];
+      else if (type == 0) what = "leaves the cell empty";
+      if (!what) continue;
+      r.error(line, "column " + std::to_string(x) + ": the set-up " + what +
+                        " (a stone or chain higher in the column empties the cells below it "
+                        "down to the floor): put stones and chains at the foot of their column");
+      break;
+    }
+}
+
 void checkmatch3(Reader& r, bool stars) {
   const int l = r.level;
   int cells = 0, zombies = 0, ground = 0;
@@ -348,6 +469,8 @@ void checkmatch3(Reader& r, bool stars) {
   if (level_m3goal[l] > 0 && zombies == 0) r.error("a goal of orders but no zombie on the grid");
   if (level_m3goal[l] == 0 && ground == 0)
     r.error("no goal and no ground to clear: the level would be won at once");
+  checkcolumns(r);
+  if (cells <= 200) checksetup(r);
 }
 
 }  // namespace
@@ -382,20 +505,27 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
   level_star3cards[l] = level_star2cards[l] = level_star1cards[l] = 0;
   level_m3star3moves[l] = level_m3star2moves[l] = level_m3goal[l] = level_m3movelimit[l] = 0;
   src.path = path;
-  Reader r{l, path, errors, src};
+  Reader r{l, path, errors, src, 0, {}, {}};
   size_t before = errors.size();
   std::istringstream in(text);
   std::string raw;
   int gridlayer = 0, gridrow = 0, type = 0;
+  std::vector<int> loosepromises;  // comment lines that promise cards do not touch
   bool stars = false, layers[4] = {};
   while (std::getline(in, raw)) {
     r.lineno++;
-    std::string line = raw.substr(0, raw.find('#'));
+    size_t comment = raw.find('#');
+    std::string line = raw.substr(0, comment);
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
-    if (w.empty()) continue;
+    if (w.empty()) {
+      if (comment != std::string::npos && promisesnotouch(raw.substr(comment)))
+        loosepromises.push_back(r.lineno);
+      continue;
+    }
     if (gridlayer > 0) {  // a row of a match-three layer
+      r.gridline[gridlayer][gridrow + 1] = r.lineno;
       if (gridline(r, w, gridlayer, gridrow + 1)) gridrow++;
       if (gridrow == GRID_H) gridlayer = 0;
       continue;
@@ -472,7 +602,12 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
       if (forsolitaire()) kindline(r, w);
     } else if (key == "card" || key == "row" || key == "arc" || key == "spiral" ||
                key == "pyramid") {
+      int first = src.cards + 1;
       if (forsolitaire()) shapeline(r, w);
+      if (comment != std::string::npos && promisesnotouch(raw.substr(comment)) &&
+          src.cards > first)
+        r.untouching.push_back({r.lineno, first, std::min(src.cards, int(LEVEL_SLOTS))});
+      continue;
     } else if (key != "type" && key != "covered" && key != "stars" && key != "aim" &&
                key != "goal" && key != "movelimit" && key != "room" &&
                key.compare(0, 5, "layer") != 0) {
@@ -485,6 +620,10 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
   if (type == LEVEL_SOLITAIRE) {
     if (src.cards == 0) r.error("a solitaire level without cards");
     if (!stars) r.error("a solitaire level without stars");
+    // A promise the compiler cannot hold a shape to is no promise.
+    for (int line : loosepromises)
+      r.error(line, "'do not touch' on a line of its own names no cards: say it on the line "
+                    "of the shape whose cards it means, where it is checked");
     if (stars && src.cards > 0 && level_star1cards[l] >= src.cards)
       r.error(src.starsline, "one star for " + std::to_string(level_star1cards[l]) +
                                  " cards left of " + std::to_string(src.cards) +
@@ -498,7 +637,7 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
   if (type == LEVEL_MATCH3) {
     for (int k = 1; k <= 3; k++)
       if (!layers[k]) r.error("layer" + std::to_string(k) + " is missing");
-    checkmatch3(r, stars);
+    if (errors.size() == before) checkmatch3(r, stars);
   }
   if (type == LEVEL_ROOM && src.room.empty()) r.error("a room level names its room");
   return errors.size() == before;

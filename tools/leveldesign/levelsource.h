@@ -8,7 +8,10 @@
 //
 //   solitaire: cards are listed back to front. A card lies on the earlier cards it
 //   overlaps; the game deals rank (slot mod 13) + 1 to slot s half of the time, so cards
-//   listed one after another and played one after another make runs.
+//   listed one after another and played one after another make runs. No chain of cards
+//   lying each on the one before may be deeper than MAX_CHAIN_DEPTH, and a shape whose
+//   comment says its cards "do not touch" is held to it (the words on a comment line of
+//   their own are refused: they name no shape).
 //     covered N                      the N lowest ordinary cards are dealt face down
 //     stars S3 S2 S1                 most cards left that still earn 3, 2, 1 stars
 //     aim W1 W2 W3                   the shares (percent) of the simulator's fair games that
@@ -38,6 +41,10 @@
 //               items, 2NN an impatient one, 3NN an armoured one (they stand off the cells)
 //       layer2: 0 or 1 no chain, 2 3 4 chained items of level 1 2 3
 //       layer3: 0 or 1 nothing, 2 stone block, 4 wood block, 10..13 drop items
+//     The grid is set up as the game sets it up: a stone or a chain empties the cells below
+//     it down to the floor, so stones and chains stand at the foot of their columns (the
+//     compiler refuses a grid that would lose a designed piece or start with an empty
+//     cell), and no column has a gap of a single cell.
 //
 //   room:
 //     room wreck | cablecar          which of the two rooms (they come in this order)
@@ -79,6 +86,14 @@ void checklevels(std::vector<SourceError>& errors);
 bool compilelevels(const std::string& dir, std::vector<SourceError>& errors);
 std::string levelsourcepath(const std::string& dir, int level);
 bool readtextfile(const std::string& path, std::string& out);
+
+// The longest chain of cards of a solitaire level's deal that each lie on the one before
+// (a card and one it covers directly, and so on down): such a chain can only be cleared in
+// one order. Fills `chain` with its slots from the top card down when given.
+int overlapchaindepth(int level, std::vector<int>* chain = nullptr);
+// The deepest chain the compiler lets a layout have: stacks, peaks and the shallow piles of
+// the plan stay below it, rings and fans whose cards lie each on the one before do not.
+enum { MAX_CHAIN_DEPTH = 8 };
 
 // The interface that surrounds a solitaire layout, in pixels of the 1440-wide layout:
 // cards must stay clear of it.

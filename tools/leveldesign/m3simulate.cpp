@@ -1,6 +1,7 @@
 #include "m3simulate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -109,6 +110,12 @@ std::vector<M3LevelStats> m3simulate(const M3SimOptions& o) {
   return stats;
 }
 
+int m3wintarget(int level) {
+  if (level <= M3_LENIENT_UPTO) return M3_WIN_LENIENT;
+  double t = double(level - M3_LENIENT_UPTO) / (LEVELS - 5 - M3_LENIENT_UPTO);
+  return int(std::lround(M3_WIN_FIRST + (M3_WIN_LAST - M3_WIN_FIRST) * std::min(1.0, t)));
+}
+
 bool m3limitsfor(const M3LevelStats& s, int& movelimit, int& star2, int& star3) {
   if (s.freemoves.size() < 10) return false;
   // Games the player never finished count as needing more than any limit: the percentiles
@@ -116,12 +123,12 @@ bool m3limitsfor(const M3LevelStats& s, int& movelimit, int& star2, int& star3) 
   std::vector<int> all = s.freemoves;
   all.insert(all.end(), size_t(s.freeunfinished), 1 << 20);
   std::sort(all.begin(), all.end());
-  movelimit = m3percentile(all, 80);
-  star2 = m3percentile(all, 50);
-  star3 = m3percentile(all, 20);
+  movelimit = m3percentile(all, m3wintarget(s.level));
   if (movelimit >= (1 << 20)) return false;
-  star3 = std::max(1, std::min(star3, star2));
-  star2 = std::min(star2, movelimit);
+  movelimit = std::clamp(movelimit, int(M3_LIMIT_LOW), int(M3_LIMIT_HIGH));
+  // Two stars for half the games, three for a fifth, with room between the marks.
+  star2 = std::min(m3percentile(all, 50), movelimit - M3_STAR_GAP);
+  star3 = std::max(1, std::min(m3percentile(all, 20), star2 - M3_STAR_GAP));
   return true;
 }
 
@@ -175,14 +182,18 @@ std::string m3reportsection(const std::vector<M3LevelStats>& stats, const M3SimO
        "serves the most at once (an order first, then a bomb, then ground) and taps a bomb "
        "whenever its blast serves; seed "
     << o.seed << ".\n\n";
-  r << "- *Win*: games won within the move limit; *1/2/3 stars*: those games by their stars.\n"
+  r << "- *Win*: games won within the move limit; *Aim*: the share the limit is set for (the "
+       "first two boards lenient, then a ramp down the map); *1/2/3 stars*: those games by "
+       "their stars.\n"
        "- *Moves (free)*: the moves the player needed without the limit, as the 20th, 50th and "
-       "80th percentile of its games (the three-star threshold, the two-star threshold and the "
-       "limit are set from them); *Unfinished*: free games not won within 100000 frames.\n"
+       "80th percentile of its games. The limit is the percentile of the aim, held between "
+    << M3_LIMIT_LOW << " and " << M3_LIMIT_HIGH
+    << " moves; two stars go to the median and three to the fastest fifth, at least "
+    << M3_STAR_GAP << " moves apart; *Unfinished*: free games not won within 100000 frames.\n"
        "- *Bombs*, *Rescues*: bombs tapped and rescue bombs given, per game with the limit.\n\n";
-  r << "| Level | Goal | Limit | Stars 3/2 | Win | 1 star | 2 stars | 3 stars | Moves (free) "
+  r << "| Level | Goal | Limit | Stars 3/2 | Win | Aim | 1 star | 2 stars | 3 stars | Moves (free) "
        "20/50/80% | Unfinished | Bombs | Rescues |\n";
-  r << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  r << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   double seconds = 0;
   long games = 0;
   for (const M3LevelStats& s : stats) {
@@ -190,7 +201,8 @@ std::string m3reportsection(const std::vector<M3LevelStats>& stats, const M3SimO
     snprintf(bombs, sizeof bombs, "%.1f", s.games ? double(s.bombs) / s.games : 0.0);
     snprintf(rescues, sizeof rescues, "%.2f", s.games ? double(s.rescues) / s.games : 0.0);
     r << "| " << s.level << " | " << s.goal << " | " << s.movelimit << " | " << s.star3 << "/"
-      << s.star2 << " | " << percent(s.wins, s.games) << " | " << percent(s.stars[1], s.games)
+      << s.star2 << " | " << percent(s.wins, s.games) << " | " << m3wintarget(s.level) << "% | "
+      << percent(s.stars[1], s.games)
       << " | " << percent(s.stars[2], s.games) << " | " << percent(s.stars[3], s.games) << " | "
       << m3percentile(s.freemoves, 20) << "/" << m3percentile(s.freemoves, 50) << "/"
       << m3percentile(s.freemoves, 80) << " | " << s.freeunfinished << " | " << bombs << " | "

@@ -30,8 +30,17 @@ struct M3LevelStats {
 std::vector<M3LevelStats> m3simulate(const M3SimOptions& o);
 // A percentile (0..100) of the sorted moves, 0 when there are none.
 int m3percentile(const std::vector<int>& sorted, int percent);
-// Limit and thresholds from the moves the player needs without a limit: the limit lets
-// about four games in five through, two stars about half, three stars about one in five.
+// The curve of the match-three levels: the boards up to M3_LENIENT_UPTO (the first two)
+// let M3_WIN_LENIENT percent of the greedy player's games through their limit, the later
+// ones from M3_WIN_FIRST down to M3_WIN_LAST at the last board; limits stay between
+// M3_LIMIT_LOW and M3_LIMIT_HIGH moves, with M3_STAR_GAP moves at least between the marks.
+enum {
+  M3_LENIENT_UPTO = 14, M3_WIN_LENIENT = 96, M3_WIN_FIRST = 88, M3_WIN_LAST = 70,
+  M3_LIMIT_LOW = 15, M3_LIMIT_HIGH = 45, M3_STAR_GAP = 5
+};
+int m3wintarget(int level);  // percent
+// Limit and thresholds from the moves the player needs without a limit: the limit lets the
+// level's share of games through, two stars about half, three stars about one in five.
 bool m3limitsfor(const M3LevelStats& s, int& movelimit, int& star2, int& star3);
 // Writes the limits into the level table and the `movelimit` and `stars` lines of each
 // level's source in `dir`; errors name the file.

@@ -5,10 +5,17 @@
 //       every layout as the game places it, one picture a level, and a contact sheet
 //   leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]
 //                        [--budget N] [--threads N] [--levels A-B] [--validate N] [--seed N]
-//       plays every solitaire level with the fair player and the solver and writes the
-//       report; --set-stars first sets each level's stars from its aim
-//   leveldesign threepeaks [--deals N] [--budget N] [--threads N]
+//                        [--games N]
+//       plays every solitaire level with the fair player, the casual player and the solver,
+//       and every match-three level with the match-three player (--games N a level and way
+//       of playing), and writes the whole report; --set-stars first sets each level's stars
+//       from its aim
+//   leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]
 //       the solver's check on classic three peaks
+//   leveldesign slots SOURCEDIR LEVEL
+//       each card of a solitaire level: its source line, kind, layer, face down or not, how
+//       many cards must leave before it is free and the cards lying on it (for burying
+//       tools and specials)
 //   leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N] [--seed N]
 //       plays every match-three level with the greedy player, with and without the move
 //       limit, and writes the report's match-three section; --set-limits first sets each
@@ -18,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +35,7 @@
 #include "preview.h"
 #include "report.h"
 #include "simulate.h"
+#include "solitaire/board.h"
 #include "solitaire/levels.h"
 #include "threepeaks.h"
 
@@ -97,18 +106,17 @@ std::string readfile(const std::string& path) {
   return ss.str();
 }
 
-// The match-three section of a report (empty when it has none).
-std::string m3sectionof(const std::string& report) {
-  size_t at = report.find("\n## Match-three levels");
-  return at == std::string::npos ? "" : report.substr(at + 1);
-}
-
-int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
-  if (!compileall(dir)) return 1;
+M3SimOptions m3options(const Options& opt) {
   M3SimOptions o;
   o.games = int(opt.number("--games", o.games));
   o.threads = int(opt.number("--threads", o.threads));
   o.seed = uint64_t(opt.number("--seed", long(o.seed)));
+  return o;
+}
+
+int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
+  if (!compileall(dir)) return 1;
+  M3SimOptions o = m3options(opt);
   if (opt.flag("--set-limits")) {
     std::vector<M3LevelStats> first = m3simulate(o);
     std::vector<std::string> errors;
@@ -166,18 +174,54 @@ int simulate(const std::string& dir, const std::string& reportpath, const Option
     fairdeals += s.fairdeals, solverdeals += s.solverdeals;
     hits += s.budgethits, mismatches += s.mismatches;
   }
+  double casualsec = 0;
+  for (const LevelStats& s : stats) casualsec += s.casualseconds;
   printf("%zu solitaire levels in %.1f s on %d threads: fair player %ld deals, %.0f deals a "
-         "second on one thread; solver %ld deals, %.1f ms a deal, %ld at the budget; %ld "
-         "mismatches\n",
+         "second on one thread; casual player %.0f deals a second; solver %ld deals, %.1f ms "
+         "a deal, %ld at the budget; %ld mismatches\n",
          stats.size(), wall, o.threads, fairdeals, fairdeals / std::max(fairsec, 1e-9),
-         solverdeals, 1000.0 * solversec / std::max(1L, solverdeals), hits, mismatches);
-  std::string keep = m3sectionof(readfile(reportpath));
+         fairdeals / std::max(casualsec, 1e-9), solverdeals,
+         1000.0 * solversec / std::max(1L, solverdeals), hits, mismatches);
+  for (const std::string& m : targetmisses(stats)) printf("target missed: %s\n", m.c_str());
+  // The match-three levels are played again with the same seed: the report is whole.
+  M3SimOptions m3 = m3options(opt);
+  std::string m3section = m3reportsection(m3simulate(m3), m3);
   std::ofstream f(reportpath, std::ios::binary);
   std::string report = reportmarkdown(stats, o, validate > 0 ? &v : nullptr);
-  f << (keep.empty() ? report : m3withsection(report, keep));
+  f << m3withsection(report, m3section);
   if (!f) {
     fprintf(stderr, "leveldesign: cannot write %s\n", reportpath.c_str());
     return 1;
+  }
+  return 0;
+}
+
+// What the designer needs to bury a tool: how deep each card lies.
+int slots(const std::string& dir, int l) {
+  if (!compileall(dir)) return 1;
+  if (l < 1 || l > LEVELS || leveltype[l] != LEVEL_SOLITAIRE) {
+    fprintf(stderr, "leveldesign: level %d is no solitaire level\n", l);
+    return 2;
+  }
+  std::unique_ptr<Board> b(new Board);
+  DealParams d;
+  d.level = d.maplevel = d.maxlevel = l;
+  newboard(*b, d, 1);
+  printf("slot line kind layer down above on\n");
+  for (int s = 1; s <= BOARD_SLOTS; s++) {
+    if (b->card[s].value <= 0) continue;
+    uint64_t above = b->above[s] & ~(uint64_t(1) << s);  // and everything above those
+    for (uint64_t grown = 0; grown != above;) {
+      grown = above;
+      for (int k = 1; k <= BOARD_SLOTS; k++)
+        if (grown & (uint64_t(1) << k)) above |= b->above[k] & ~(uint64_t(1) << k);
+    }
+    std::string on;  // the cards lying on it directly
+    for (int k = 1; k <= BOARD_SLOTS; k++)
+      if (k != s && (b->above[s] & (uint64_t(1) << k))) on += (on.empty() ? "" : ",") + std::to_string(k);
+    printf("%d %d %d %d %d %d %s\n", s, levelsource[l].slotline[s], level_cardkind[l][s],
+           b->card[s].layer, b->card[s].faceup == 0 ? 1 : 0, __builtin_popcountll(above),
+           on.empty() ? "-" : on.c_str());
   }
   return 0;
 }
@@ -196,9 +240,11 @@ int main(int argc, char** argv) {
   }
   if (a.size() >= 3 && a[0] == "simulate") return simulate(a[1], a[2], opt);
   if (a.size() >= 3 && a[0] == "m3") return simulatem3(a[1], a[2], opt);
+  if (a.size() == 3 && a[0] == "slots") return slots(a[1], atoi(a[2].c_str()));
   if (!a.empty() && a[0] == "threepeaks") {
     ValidationResult v = validatethreepeaks(threepeakspath(), int(opt.number("--deals", 1000)),
-                                            opt.number("--budget", 1200000), 20240613,
+                                            opt.number("--budget", 1200000),
+                                            uint64_t(opt.number("--seed", 20240613)),
                                             int(opt.number("--threads", 2)));
     printvalidation(v);
     return v.error.empty() ? 0 : 1;
@@ -208,7 +254,9 @@ int main(int argc, char** argv) {
           "       leveldesign preview SOURCEDIR OUTDIR\n"
           "       leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]\n"
           "                            [--budget N] [--threads N] [--levels A-B] [--validate N]\n"
-          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N]\n"
+          "                            [--seed N] [--games N]\n"
+          "       leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]\n"
+          "       leveldesign slots SOURCEDIR LEVEL\n"
           "       leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N]\n"
           "                      [--seed N]\n");
   return 2;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "levelsource.h"
+#include "match3/m3board.h"
 #include "solitaire/board.h"
 #include "solitaire/cardgeometry.h"
 #include "solitaire/levels.h"
@@ -180,52 +181,77 @@ void drawsolitaire(cairo_t* cr, int l) {
     if (b->card[s].value > 0) drawcard(cr, s, b->card[s]);
 }
 
-Colour groundcolour(int g) {
-  switch (g) {
-    case 3: return {0.05, 0.05, 0.07};  // oil
-    case 4: return {0.95, 0.35, 0.08};  // lava
-    case 5: return {0.25, 0.55, 0.20};  // moss
-    case 7: return {0.85, 0.72, 0.45};  // sand
+Colour groundcolour(int kind) {
+  switch (kind) {
+    case GROUND_OIL: return {0.05, 0.05, 0.07};
+    case GROUND_LAVA: return {0.95, 0.35, 0.08};
+    case GROUND_MOSS: return {0.25, 0.55, 0.20};
+    case GROUND_SAND: return {0.85, 0.72, 0.45};
     default: return {0.30, 0.36, 0.42};
   }
 }
 
+// The board as the game sets it up (the rules library's own set-up, so a cell the set-up
+// leaves empty shows empty), on the narrowest screen, where the board is not shifted: the
+// zombies with the disc of their order bubble, and the menu button of that screen.
 void drawmatch3(cairo_t* cr, int l) {
-  for (int y = 1; y <= GRID_H; y++)
-    for (int x = 1; x <= GRID_W; x++) {
-      int g = level_grid1[l][x][y], h = level_grid2[l][x][y], o = level_grid3[l][x][y];
-      double cx = x * 72, cy = y * 72 - 20;
-      if (g >= 1 && g <= 98) {
-        cairo_rectangle(cr, cx - 34, cy - 34, 68, 68);
-        set(cr, groundcolour(g));
-        cairo_fill(cr);
-        if (o == 2 || o == 4) {  // stone or wood block
-          roundrect(cr, cx - 28, cy - 28, 56, 56, 8);
-          set(cr, o == 2 ? Colour{0.6, 0.6, 0.62} : Colour{0.55, 0.35, 0.18});
-          cairo_fill(cr);
-        } else if (o >= 10 && o <= 13) {  // a drop item
-          cairo_move_to(cr, cx - 20, cy - 14);
-          cairo_line_to(cr, cx + 20, cy - 14);
-          cairo_line_to(cr, cx, cy + 20);
-          cairo_close_path(cr);
-          set(cr, {0.95, 0.85, 0.3});
-          cairo_fill(cr);
-        }
-        for (int k = 2; k <= h && k <= 4; k++) {  // chains: one ring a level
-          cairo_arc(cr, cx, cy, 14 + 7 * (k - 2), 0, 2 * M_PI);
-          set(cr, {0.85, 0.85, 0.9});
-          cairo_set_line_width(cr, 4);
-          cairo_stroke(cr);
-        }
-      } else if (g >= 100) {  // a zombie and its order
-        Colour c = g >= 300 ? Colour{0.55, 0.6, 0.7} : g >= 200 ? Colour{0.85, 0.25, 0.2}
-                                                               : Colour{0.35, 0.7, 0.3};
-        cairo_arc(cr, cx, cy, 34, 0, 2 * M_PI);
-        set(cr, c);
-        cairo_fill(cr);
-        text(cr, std::to_string(g % 100), cx, cy + 12, 34, INK);
-      }
+  std::unique_ptr<M3Board> b(new M3Board);
+  m3prepare(*b, l, M3Carry{}, 7);
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    const M3Cell& c = b->cell[i];
+    if (!c.exists) continue;
+    cairo_rectangle(cr, c.x - 34, c.y - 34, 68, 68);
+    set(cr, groundcolour(c.kind));
+    cairo_fill(cr);
+  }
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    const M3Item& it = b->item[i];
+    double cx = it.x, cy = it.y;
+    if (it.type == ITEM_STONE || it.type == ITEM_WOOD) {
+      roundrect(cr, cx - 28, cy - 28, 56, 56, 8);
+      set(cr, it.type == ITEM_STONE ? Colour{0.6, 0.6, 0.62} : Colour{0.55, 0.35, 0.18});
+      cairo_fill(cr);
+    } else if (isdropitem(it.type)) {
+      cairo_move_to(cr, cx - 20, cy - 14);
+      cairo_line_to(cr, cx + 20, cy - 14);
+      cairo_line_to(cr, cx, cy + 20);
+      cairo_close_path(cr);
+      set(cr, {0.95, 0.85, 0.3});
+      cairo_fill(cr);
     }
+    for (int k = 1; k <= it.chain && isboarditem(it.type); k++) {  // one ring a chain level
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, 7 + 7 * k, 0, 2 * M_PI);
+      set(cr, {0.85, 0.85, 0.9});
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+    }
+  }
+  for (int s = 1; s <= M3_ORDERS; s++) {
+    const M3Order& o = b->order[s];
+    if (o.size <= 0) continue;
+    int n = o.size % 100;
+    double disc = n == 1 ? 120 : n == 2 ? 150 : 200;  // half the order bubble's picture
+    cairo_new_path(cr);  // the labels leave the pen where they end
+    cairo_arc(cr, o.x, o.y, disc, 0, 2 * M_PI);
+    set(cr, {0.96, 0.93, 0.85}, 0.12);
+    cairo_fill_preserve(cr);
+    set(cr, {0.96, 0.93, 0.85}, 0.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Colour c = o.size >= 300 ? Colour{0.55, 0.6, 0.7} : o.size >= 200 ? Colour{0.85, 0.25, 0.2}
+                                                                   : Colour{0.35, 0.7, 0.3};
+    cairo_new_path(cr);
+    cairo_arc(cr, o.x, o.y, 34, 0, 2 * M_PI);
+    set(cr, c);
+    cairo_fill(cr);
+    text(cr, std::to_string(n), o.x, o.y + 12, 34, INK);
+  }
+  roundrect(cr, 1440 - 145 - 140, 150 - 45, 280, 90, 20);  // the menu button at 1440 wide
+  set(cr, {1, 1, 1}, 0.25);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  text(cr, "menu", 1440 - 145, 160, 30, {0.8, 0.8, 0.8});
 }
 
 void drawlevel(cairo_t* cr, int l) {

@@ -27,12 +27,19 @@ const char* typename_(int type) {
 }
 
 // The share of deals that earn exactly `stars` stars under the level's thresholds.
-double starshare(const LevelStats& s, int stars) {
-  int l = s.level, d = s.fairdeals;
-  double a3 = shareatmost(s.fair, d, level_star3cards[l]);
-  double a2 = shareatmost(s.fair, d, level_star2cards[l]);
-  double a1 = shareatmost(s.fair, d, level_star1cards[l]);
+double starshare(const std::vector<int>& hist, int deals, int l, int stars) {
+  double a3 = shareatmost(hist, deals, level_star3cards[l]);
+  double a2 = shareatmost(hist, deals, level_star2cards[l]);
+  double a1 = shareatmost(hist, deals, level_star1cards[l]);
   return stars == 3 ? a3 : stars == 2 ? a2 - a3 : a1 - a2;
+}
+
+// One player's columns: the win rate and the shares of one, two and three stars.
+std::string playercolumns(const std::vector<int>& hist, int deals, int l) {
+  char buf[64];
+  snprintf(buf, sizeof buf, "%.0f%% | %.0f/%.0f/%.0f", shareatmost(hist, deals, level_star1cards[l]),
+           starshare(hist, deals, l, 1), starshare(hist, deals, l, 2), starshare(hist, deals, l, 3));
+  return buf;
 }
 
 int median(const std::vector<int>& hist, int deals) {
@@ -44,6 +51,66 @@ int median(const std::vector<int>& hist, int deals) {
 
 }  // namespace
 
+bool isbreather(int level) {
+  for (int b : BREATHERS)
+    if (b == level) return true;
+  return false;
+}
+
+bool isopener(int level) { return level % 10 == 0 && level >= 10 && level <= 90; }
+
+std::vector<std::string> targetmisses(const std::vector<LevelStats>& stats) {
+  std::vector<std::string> out;
+  auto win = [](const std::vector<int>& h, int d, int l) { return shareatmost(h, d, level_star1cards[l]); };
+  char buf[256];
+  long solverdeals = 0, cutoffs = 0;
+  for (size_t i = 0; i < stats.size(); i++) {
+    const LevelStats& s = stats[i];
+    const int l = s.level;
+    double fair = win(s.fair, s.fairdeals, l), casual = win(s.casual, s.casualdeals, l);
+    double solverwin = win(s.solver, s.solverdeals, l);
+    double solverclear = shareatmost(s.solver, s.solverdeals, 0);
+    solverdeals += s.solverdeals, cutoffs += s.budgethits;
+    if (l <= 5 && (fair < TUTORIAL_FAIR || casual < TUTORIAL_CASUAL)) {
+      snprintf(buf, sizeof buf, "%d: a tutorial level won by the fair player in %.0f%% and the casual in %.0f%%", l, fair, casual);
+      out.push_back(buf);
+    }
+    // The stretch: the nearest solitaire levels on both sides.
+    double fairsum = 0, casualsum = 0;
+    int n = 0;
+    for (int j = std::max(0, int(i) - STRETCH_HALF); j <= std::min(int(stats.size()) - 1, int(i) + STRETCH_HALF); j++) {
+      fairsum += win(stats[j].fair, stats[j].fairdeals, stats[j].level);
+      casualsum += win(stats[j].casual, stats[j].casualdeals, stats[j].level);
+      n++;
+    }
+    if (n && casual < fairsum / n - CASUAL_GAP) {
+      snprintf(buf, sizeof buf, "%d: the casual player wins %.0f%%, more than %d points below the fair player's %.0f%% around it", l, casual, CASUAL_GAP, fairsum / n);
+      out.push_back(buf);
+    }
+    if (isbreather(l))
+      for (int side = -1; side <= 1; side += 2) {
+        int j = int(i) + side;
+        if (j < 0 || j >= int(stats.size())) continue;
+        const LevelStats& o = stats[j];
+        double ofair = win(o.fair, o.fairdeals, o.level), ocasual = win(o.casual, o.casualdeals, o.level);
+        if (fair <= ofair || casual <= ocasual) {
+          snprintf(buf, sizeof buf, "%d: a breather not easier than %d (fair %.0f%% against %.0f%%, casual %.0f%% against %.0f%%)", l, o.level, fair, ofair, casual, ocasual);
+          out.push_back(buf);
+        }
+      }
+    int floor = isbreather(l) || isopener(l) ? SOLVER_CLEAR_EASY : SOLVER_CLEAR;
+    if (s.solverdeals > 0 && (solverclear < floor || solverwin < SOLVER_WIN)) {
+      snprintf(buf, sizeof buf, "%d: the solver clears %.0f%% (at least %d%% asked) and wins %.0f%%", l, solverclear, floor, solverwin);
+      out.push_back(buf);
+    }
+  }
+  if (solverdeals > 0 && 100.0 * cutoffs / solverdeals > CUTOFF_PERCENT) {
+    snprintf(buf, sizeof buf, "%ld of %ld solver deals (%.1f%%) cut off at the budget", cutoffs, solverdeals, 100.0 * cutoffs / solverdeals);
+    out.push_back(buf);
+  }
+  return out;
+}
+
 std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOptions& o,
                            const ValidationResult* v) {
   std::ostringstream out;
@@ -53,14 +120,20 @@ std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOption
       << " deals played by the fair player and the first " << o.solverdeals
       << " of them by the clairvoyant solver (search budget " << o.budget
       << " states a deal); seed " << o.seed << ".\n\n"
-      << "- *Fair win*: deals the fair player wins (at most the one-star threshold of cards "
-         "left). *Solver win*: the same for the solver, which knows the talon and the face-down "
-         "cards: what a perfect player could reach.\n"
-      << "- *Clear*: deals that end with no card left. *1/2/3 stars*: the fair player's deals "
-         "that earn exactly that many stars.\n"
+      << "- *Fair*: the fair player, who sees what a player sees and looks ahead over the runs "
+         "it can see; the star thresholds are fitted to it. *Casual*: a plainer player on the "
+         "same deals, who plays the first card that fits, draws when nothing fits and uses a "
+         "wildcard or an extra card only when the talon is used up. *Solver*: the solver, which "
+         "knows the talon and the face-down cards and searches every line: it plays perfectly "
+         "where its search ends, and its figures are a floor of what perfect play reaches where "
+         "it is cut off.\n"
+      << "- *Win*: deals won (at most the one-star threshold of cards left). *Stars 1/2/3*: the "
+         "shares of the deals that earn exactly one, two and three stars. *Clear*: deals that "
+         "end with no card left.\n"
+      << "- *Chain*: the longest chain of cards that each lie on the one before.\n"
       << "- *Talon*: the talon cards the player can draw after the first one is turned (the "
          "talon counter at the start of play).\n"
-      << "- *Budget*: solver deals whose search stopped at the budget before it had seen every "
+      << "- *Cut off*: solver deals whose search stopped at the budget before it had seen every "
          "state (their result is the best found, not proven).\n\n";
   if (v) {
     out << "## Solver check: classic three peaks\n\n";
@@ -82,11 +155,28 @@ std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOption
              "Robert Hogue, reports that over 90% of deals can be cleared.\n\n";
     }
   }
+  std::vector<std::string> misses = targetmisses(stats);
+  out << "## Targets\n\n"
+      << "What the plan asks of the solitaire levels, checked on this run: the tutorial (1-5) "
+         "won by the fair player in at least "
+      << TUTORIAL_FAIR << "% of deals and by the casual player in at least " << TUTORIAL_CASUAL
+      << "%; every breather (a region's fifth point, or the solitaire level the plan names in "
+         "its place) won more often than the solitaire levels beside it, by both players; the "
+         "casual player never more than "
+      << CASUAL_GAP << " points below the fair player's rate over the levels around it (the "
+         "mean of the nearest "
+      << 2 * STRETCH_HALF + 1 << "); the solver clearing at least " << SOLVER_CLEAR
+      << "% of deals (" << SOLVER_CLEAR_EASY << "% on breathers and episode openers) and winning "
+      << SOLVER_WIN << "%; at most " << CUTOFF_PERCENT
+      << "% of the solver's deals cut off at the budget.\n\n";
+  if (misses.empty()) out << "Every target holds.\n\n";
+  for (const std::string& m : misses) out << "- " << m << "\n";
+  if (!misses.empty()) out << "\n";
   out << "## Levels\n\n"
-      << "| Level | Name | Type | Cards | Covered | Obstacles | Specials | Talon | Stars 3/2/1 "
-         "| Fair win | Solver win | Fair clear | Solver clear | 1 star | 2 stars | 3 stars | "
-         "Median left | Budget |\n"
-      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+      << "| Level | Name | Type | Cards | Covered | Obstacles | Specials | Talon | Chain | Stars "
+         "3/2/1 | Fair win | Fair stars 1/2/3 | Casual win | Casual stars 1/2/3 | Solver win | "
+         "Fair clear | Casual clear | Solver clear | Median left | Cut off |\n"
+      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   size_t k = 0;
   for (int l = 1; l <= LEVELS; l++) {
     const LevelSource& src = levelsource[l];
@@ -94,18 +184,18 @@ std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOption
       const LevelStats& s = stats[k++];
       out << "| " << l << " | " << src.name << " | solitaire | " << s.cards << " | " << s.covered
           << " | " << s.obstacles << " | " << s.specials << " | " << s.talon << " | "
-          << level_star3cards[l] << "/" << level_star2cards[l] << "/" << level_star1cards[l]
-          << " | " << percent(shareatmost(s.fair, s.fairdeals, level_star1cards[l])) << " | "
+          << s.chaindepth << " | " << level_star3cards[l] << "/" << level_star2cards[l] << "/"
+          << level_star1cards[l] << " | " << playercolumns(s.fair, s.fairdeals, l) << " | "
+          << playercolumns(s.casual, s.casualdeals, l) << " | "
           << percent(shareatmost(s.solver, s.solverdeals, level_star1cards[l])) << " | "
           << percent(shareatmost(s.fair, s.fairdeals, 0)) << " | "
+          << percent(shareatmost(s.casual, s.casualdeals, 0)) << " | "
           << percent(shareatmost(s.solver, s.solverdeals, 0)) << " | "
-          << percent(starshare(s, 1)) << " | " << percent(starshare(s, 2)) << " | "
-          << percent(starshare(s, 3)) << " | " << median(s.fair, s.fairdeals) << " | "
-          << s.budgethits << " |\n";
+          << median(s.fair, s.fairdeals) << " | " << s.budgethits << " |\n";
     } else {
       std::string what = leveltype[l] == LEVEL_ROOM ? "the " + src.room : "";
       out << "| " << l << " | " << src.name << " | " << typename_(leveltype[l]) << " | "
-          << what << " | | | | | | | | | | | | | | |\n";
+          << what << " | | | | | | | | | | | | | | | | |\n";
     }
   }
   out << "\n## Cards left, per level\n\n"
@@ -113,15 +203,15 @@ std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOption
   for (const LevelStats& s : stats) {
     int top = 0;
     for (int c = 0; c <= BOARD_SLOTS; c++)
-      if (s.fair[c] || s.solver[c]) top = c;
+      if (s.fair[c] || s.casual[c] || s.solver[c]) top = c;
     out << "### Level " << s.level << ": " << levelsource[s.level].name << "\n\n| Cards left |";
     for (int c = 0; c <= top; c++) out << " " << c << " |";
     out << "\n|---|";
     for (int c = 0; c <= top; c++) out << "---|";
-    const std::vector<int>* rows[2] = {&s.fair, &s.solver};
-    const int deals[2] = {s.fairdeals, s.solverdeals};
-    const char* names[2] = {"Fair", "Solver"};
-    for (int r = 0; r < 2; r++) {
+    const std::vector<int>* rows[3] = {&s.fair, &s.casual, &s.solver};
+    const int deals[3] = {s.fairdeals, s.casualdeals, s.solverdeals};
+    const char* names[3] = {"Fair", "Casual", "Solver"};
+    for (int r = 0; r < 3; r++) {
       out << "\n| " << names[r] << " |";
       for (int c = 0; c <= top; c++) {
         int n = (*rows[r])[c];

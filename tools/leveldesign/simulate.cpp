@@ -9,7 +9,9 @@
 
 #include <time.h>
 
+#include "casualplayer.h"
 #include "fairplayer.h"
+#include "levelsource.h"
 #include "playmodel.h"
 #include "rng.h"
 #include "solitaire/board.h"
@@ -27,9 +29,11 @@ double threadseconds() {
   return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
+enum { FAIR, CASUAL, SOLVER };
+
 struct Job {
   int index;      // into the stats
-  bool solver;
+  int player;
   int first, count;
 };
 
@@ -73,8 +77,9 @@ bool thresholdsfor(const std::vector<int>& fair, int deals, int cards, const int
     double gap = std::abs(shareatmost(fair, deals, t) - aim[1]);
     if (gap < bestgap) bestgap = gap, star2 = t;
   }
-  // Three marks apart on the card bar: one card between each at least.
-  if (star2 <= star3) star2 = star3 + 1;
+  // Three marks apart on the card bar: two stars for two card counts at least (never only
+  // for exactly one card left), one card between the two-star and one-star marks.
+  if (star2 < star3 + 2) star2 = star3 + 2;
   if (star1 <= star2) star1 = star2 + 1;
   if (star1 >= cards) {
     star1 = cards - 1;
@@ -95,8 +100,10 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
     LevelStats st;
     st.level = l;
     st.fair.assign(BOARD_SLOTS + 1, 0);
+    st.casual.assign(BOARD_SLOTS + 1, 0);
     st.solver.assign(BOARD_SLOTS + 1, 0);
     st.covered = level_cardscovered[l];
+    st.chaindepth = overlapchaindepth(l);
     for (int j = 1; j <= LEVEL_SLOTS; j++) {
       if (!(level_cardx[l][j] > 0)) continue;
       st.cards++;
@@ -116,10 +123,11 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
   std::vector<Job> jobs;
   for (size_t i = 0; i < stats.size(); i++)
     for (int d = 0; d < o.solverdeals; d += SOLVER_CHUNK)
-      jobs.push_back({int(i), true, d, std::min(SOLVER_CHUNK, o.solverdeals - d)});
-  for (size_t i = 0; i < stats.size(); i++)
-    for (int d = 0; d < o.fairdeals; d += FAIR_CHUNK)
-      jobs.push_back({int(i), false, d, std::min(FAIR_CHUNK, o.fairdeals - d)});
+      jobs.push_back({int(i), SOLVER, d, std::min(SOLVER_CHUNK, o.solverdeals - d)});
+  for (int player : {FAIR, CASUAL})
+    for (size_t i = 0; i < stats.size(); i++)
+      for (int d = 0; d < o.fairdeals; d += FAIR_CHUNK)
+        jobs.push_back({int(i), player, d, std::min(FAIR_CHUNK, o.fairdeals - d)});
 
   std::atomic<size_t> next{0};
   std::mutex lock;
@@ -138,14 +146,18 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
       for (int d = job.first; d < job.first + job.count; d++) {
         newboard(*board, dealparams(st.level), dealseed(o, st.level, d));
         int left;
-        if (job.solver) {
+        if (job.player == SOLVER) {
           SolverResult r = solvedeal(solver, *board);
           left = r.cardsleft;
           hits += r.budgethit;
           mismatches += r.mismatch;
           nodes += r.nodes;
-        } else {
+        } else if (job.player == FAIR) {
           FairResult r = fairplay(fair, *board);
+          left = r.cardsleft;
+          mismatches += r.mismatch;
+        } else {
+          CasualResult r = casualplay(*board);
           left = r.cardsleft;
           mismatches += r.mismatch;
         }
@@ -153,10 +165,14 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
       }
       double seconds = threadseconds() - start;
       std::lock_guard<std::mutex> g(lock);
-      std::vector<int>& into = job.solver ? st.solver : st.fair;
+      std::vector<int>& into = job.player == SOLVER ? st.solver
+                               : job.player == FAIR ? st.fair
+                                                    : st.casual;
       for (int c = 0; c <= BOARD_SLOTS; c++) into[c] += hist[c];
-      (job.solver ? st.solverdeals : st.fairdeals) += job.count;
-      (job.solver ? st.solverseconds : st.fairseconds) += seconds;
+      (job.player == SOLVER ? st.solverdeals : job.player == FAIR ? st.fairdeals
+                                                                  : st.casualdeals) += job.count;
+      (job.player == SOLVER ? st.solverseconds : job.player == FAIR ? st.fairseconds
+                                                                    : st.casualseconds) += seconds;
       st.budgethits += hits;
       st.mismatches += mismatches;
       st.solvernodes += nodes;

@@ -1,6 +1,6 @@
 // The level simulator: each solitaire level dealt many times by the rules library and
-// played by the fair player and by the clairvoyant solver; the distributions of cards left,
-// the star thresholds they suggest, and the report.
+// played by the fair player, the casual player and the clairvoyant solver; the distributions
+// of cards left, the star thresholds they suggest, and the report.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <vector>
 
 struct SimOptions {
-  int fairdeals = 1000;
+  int fairdeals = 1000;   // the casual player plays the same deals
   int solverdeals = 200;  // the first deals of the fair player's, so both see the same deals
-  long budget = 300000;   // solver nodes per deal
+  long budget = 2000000;  // solver nodes per deal
   int threads = 2;
   uint64_t seed = 20240613;
   std::vector<int> levels;  // empty: every solitaire level
@@ -19,11 +19,13 @@ struct SimOptions {
 struct LevelStats {
   int level = 0;
   int cards = 0, covered = 0, obstacles = 0, specials = 0, talon = 0;
-  std::vector<int> fair, solver;  // how many deals ended with n cards left, n = 0..52
-  int fairdeals = 0, solverdeals = 0;
+  int chaindepth = 0;  // the longest chain of cards that each lie on the one before
+  // How many deals ended with n cards left, n = 0..52, for each player.
+  std::vector<int> fair, casual, solver;
+  int fairdeals = 0, casualdeals = 0, solverdeals = 0;
   int budgethits = 0, mismatches = 0;
   long solvernodes = 0;
-  double fairseconds = 0, solverseconds = 0;  // processor time of the threads
+  double fairseconds = 0, casualseconds = 0, solverseconds = 0;  // processor time of the threads
 };
 
 // The deal of deal number `deal` of a level (the same for both players and every run).

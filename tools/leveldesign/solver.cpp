@@ -22,7 +22,7 @@ bool aiming(const State& st) { return st.power >= PW_SLAP && st.power <= PW_BLAS
 // The picture's obstacle masks, and the cards taken at once whenever they are free: tools,
 // gold and wildcards never change the stable, so taking them can only help.
 struct Masks {
-  uint64_t raven = 0, jungle = 0, chain = 0, doublechain = 0, forced = 0, extra = 0;
+  uint64_t raven = 0, jungle = 0, chain = 0, doublechain = 0, forced = 0, extra = 0, wild = 0;
 };
 
 Masks masksof(const DealView& v) {
@@ -38,6 +38,7 @@ Masks masksof(const DealView& v) {
     if (v.special[s] == SP_TOOL || v.special[s] == SP_GOLD || v.special[s] == SP_WILDCARD)
       m.forced |= bit(s);
     if (v.special[s] == SP_EXTRA) m.extra |= bit(s);
+    if (v.special[s] == SP_WILDCARD) m.wild |= bit(s);
   }
   return m;
 }
@@ -79,6 +80,8 @@ struct Search {
   Masks m;
   // talonranks[t][r]: the cards of rank r a talon of count t still holds for drawing.
   uint8_t talonranks[53][14] = {};
+  uint64_t rankmask[14] = {};     // the board's ordinary cards of each rank
+  uint64_t beneath[BOARD_SLOTS + 1] = {};  // every card under each card, however deep
   long nodes = 0;
   bool hit = false;
   int best = 99;
@@ -107,20 +110,20 @@ struct Search {
   bool more() const { return !hit && best > 0; }
 
   // The cards that can never leave the board (a lower bound on the cards left): an ordinary
-  // card that the stable does not take now and whose neighbour ranks are gone from the board
-  // and the talon, and every card under such a card. Powers can take any card, so with any
-  // power in reach nothing counts as lost.
+  // card that the stable does not take now and whose neighbour ranks are gone from the
+  // talon and from the board, but for cards lying under it (they cannot come before it),
+  // and every card under such a card. Powers can take any card, so with any power in reach
+  // nothing counts as lost; nor with a wildcard held or still on the board.
   int lost(const State& st) const {
-    if (st.bar || st.power || (st.present & m.extra)) return 0;
-    int avail[14];
-    for (int r = 0; r < 14; r++) avail[r] = talonranks[st.talon][r];
-    for (uint64_t rest = st.present; rest; rest &= rest - 1) avail[v.rank[__builtin_ctzll(rest)]]++;
+    if (st.bar || st.power || (st.present & (m.extra | m.wild))) return 0;
     uint64_t dead = 0;
     for (uint64_t rest = st.present; rest; rest &= rest - 1) {
       int slot = __builtin_ctzll(rest), r = v.rank[slot];
       if (r == 0 || stablefits[st.stable][r]) continue;
       int lo = r == 1 ? 13 : r - 1, hi = r == 13 ? 1 : r + 1;
-      if (avail[lo] == 0 && avail[hi] == 0) dead |= bit(slot);
+      if (talonranks[st.talon][lo] || talonranks[st.talon][hi]) continue;
+      if ((rankmask[lo] | rankmask[hi]) & st.present & ~beneath[slot]) continue;
+      dead |= bit(slot);
     }
     for (uint64_t grow = dead; grow;) {
       uint64_t next = 0;
@@ -279,7 +282,19 @@ int solveview(Solver& s, const DealView& v, int stable, std::vector<int>& line, 
     while ((long(1) << (bits - 1)) < s.budget + 1) bits++;
     initsolver(s, bits);
   }
-  Search q{v, s, masksof(v), {}, 0, false, 99, {}, {}};
+  Search q{v, s, masksof(v), {}, {}, {}, 0, false, 99, {}, {}};
+  for (int slot = 1; slot <= v.slots; slot++)
+    if ((v.cards & bit(slot)) && v.rank[slot]) q.rankmask[v.rank[slot]] |= bit(slot);
+  // beneath: the cards below, then the cards below those, until nothing more is added.
+  for (int slot = 1; slot <= v.slots; slot++) q.beneath[slot] = v.below[slot];
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int slot = 1; slot <= v.slots; slot++) {
+      uint64_t more = q.beneath[slot];
+      for (uint64_t rest = q.beneath[slot]; rest; rest &= rest - 1) more |= q.beneath[__builtin_ctzll(rest)];
+      if (more != q.beneath[slot]) q.beneath[slot] = more, grew = true;
+    }
+  }
   // A talon of count t can still turn talon[t - 1] down to talon[1].
   for (int t = 2; t <= v.taloncount; t++)
     for (int r = 0; r < 14; r++)
