@@ -89,6 +89,7 @@ std::vector<M3LevelStats> m3simulate(const M3SimOptions& o) {
           if (r.result == M3_WON) {
             local.wins++;
             local.stars[std::clamp(r.stars, 1, 3)]++;
+            local.coins.add(std::clamp(r.stars, 1, 3), r.coins);
           }
         }
       }
@@ -101,6 +102,7 @@ std::vector<M3LevelStats> m3simulate(const M3SimOptions& o) {
       s.freemoves.insert(s.freemoves.end(), local.freemoves.begin(), local.freemoves.end());
       s.bombs += local.bombs, s.rescues += local.rescues;
       s.seconds += t;
+      s.coins.merge(local.coins);
     }
   };
   std::vector<std::thread> pool;
@@ -190,10 +192,12 @@ std::string m3reportsection(const std::vector<M3LevelStats>& stats, const M3SimO
     << M3_LIMIT_LOW << " and " << M3_LIMIT_HIGH
     << " moves; two stars go to the median and three to the fastest fifth, at least "
     << M3_STAR_GAP << " moves apart; *Unfinished*: free games not won within 100000 frames.\n"
-       "- *Bombs*, *Rescues*: bombs tapped and rescue bombs given, per game with the limit.\n\n";
+       "- *Bombs*, *Rescues*: bombs tapped and rescue bombs given, per game with the limit.\n"
+       "- *Win pays*: the coins a game won with the limit adds to the player's, its matches, "
+       "hits and stars, on the relaxed and the tough coin plan (the mean).\n\n";
   r << "| Level | Goal | Limit | Stars 3/2 | Win | Aim | 1 star | 2 stars | 3 stars | Moves (free) "
-       "20/50/80% | Unfinished | Bombs | Rescues |\n";
-  r << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+       "20/50/80% | Unfinished | Bombs | Rescues | Win pays |\n";
+  r << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   double seconds = 0;
   long games = 0;
   for (const M3LevelStats& s : stats) {
@@ -206,7 +210,8 @@ std::string m3reportsection(const std::vector<M3LevelStats>& stats, const M3SimO
       << " | " << percent(s.stars[2], s.games) << " | " << percent(s.stars[3], s.games) << " | "
       << m3percentile(s.freemoves, 20) << "/" << m3percentile(s.freemoves, 50) << "/"
       << m3percentile(s.freemoves, 80) << " | " << s.freeunfinished << " | " << bombs << " | "
-      << rescues << " |\n";
+      << rescues << " | " << std::lround(match3pay(s, COINPLAN_RELAXED).mean) << " / "
+      << std::lround(match3pay(s, COINPLAN_TOUGH).mean) << " |\n";
     seconds += s.seconds;
     games += s.games + s.freegames;
   }

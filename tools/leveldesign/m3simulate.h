@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "coins.h"
+
 struct M3SimOptions {
   int games = 200;        // per level and way of playing
   int threads = 2;
@@ -25,6 +27,7 @@ struct M3LevelStats {
   int freegames = 0, freeunfinished = 0;
   int bombs = 0, rescues = 0;  // over all the games with the limit
   double seconds = 0;          // processor time of all its games
+  CoinTally coins;  // the coins the board paid in each game won with the limit, by its stars
 };
 
 std::vector<M3LevelStats> m3simulate(const M3SimOptions& o);

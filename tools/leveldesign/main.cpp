@@ -5,10 +5,11 @@
 //       every layout as the game places it, one picture a level, and a contact sheet
 //   leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]
 //                        [--budget N] [--threads N] [--levels A-B] [--validate N] [--seed N]
-//                        [--games N]
+//                        [--games N] [--prices FILE]
 //       plays every solitaire level with the fair player, the casual player and the solver,
 //       and every match-three level with the match-three player (--games N a level and way
-//       of playing), and writes the whole report; --set-stars first sets each level's stars
+//       of playing), and writes the whole report with the coins each level pays (the prices
+//       of SOURCEDIR/../texts/prices.txt or FILE); --set-stars first sets each level's stars
 //       from its aim
 //   leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]
 //       the solver's check on classic three peaks
@@ -17,6 +18,7 @@
 //       many cards must leave before it is free and the cards lying on it (for burying
 //       tools and specials)
 //   leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N] [--seed N]
+//                  [--prices FILE]
 //       plays every match-three level with the greedy player, with and without the move
 //       limit, and writes the report's match-three section; --set-limits first sets each
 //       level's move limit and stars from the games without the limit
@@ -30,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "coins.h"
 #include "levelsource.h"
 #include "m3simulate.h"
 #include "preview.h"
@@ -106,6 +109,16 @@ std::string readfile(const std::string& path) {
   return ss.str();
 }
 
+// The game's price table beside the level sources (content/texts/prices.txt), or --prices:
+// the simulated boards pay what the game's boards pay.
+bool prices(const std::string& dir, const Options& opt) {
+  std::string path = opt.text("--prices");
+  if (path.empty()) path = dir + "/../texts/prices.txt";
+  if (loadprices(path)) return true;
+  fprintf(stderr, "leveldesign: no prices in %s (--prices FILE)\n", path.c_str());
+  return false;
+}
+
 M3SimOptions m3options(const Options& opt) {
   M3SimOptions o;
   o.games = int(opt.number("--games", o.games));
@@ -115,7 +128,7 @@ M3SimOptions m3options(const Options& opt) {
 }
 
 int simulatem3(const std::string& dir, const std::string& reportpath, const Options& opt) {
-  if (!compileall(dir)) return 1;
+  if (!compileall(dir) || !prices(dir, opt)) return 1;
   M3SimOptions o = m3options(opt);
   if (opt.flag("--set-limits")) {
     std::vector<M3LevelStats> first = m3simulate(o);
@@ -138,7 +151,7 @@ int simulatem3(const std::string& dir, const std::string& reportpath, const Opti
 }
 
 int simulate(const std::string& dir, const std::string& reportpath, const Options& opt) {
-  if (!compileall(dir)) return 1;
+  if (!compileall(dir) || !prices(dir, opt)) return 1;
   SimOptions o;
   o.fairdeals = int(opt.number("--fair", o.fairdeals));
   o.solverdeals = int(opt.number("--solver", o.solverdeals));
@@ -185,9 +198,11 @@ int simulate(const std::string& dir, const std::string& reportpath, const Option
   for (const std::string& m : targetmisses(stats)) printf("target missed: %s\n", m.c_str());
   // The match-three levels are played again with the same seed: the report is whole.
   M3SimOptions m3 = m3options(opt);
-  std::string m3section = m3reportsection(m3simulate(m3), m3);
+  std::vector<M3LevelStats> m3stats = m3simulate(m3);
+  std::string m3section = m3reportsection(m3stats, m3);
   std::ofstream f(reportpath, std::ios::binary);
-  std::string report = reportmarkdown(stats, o, validate > 0 ? &v : nullptr);
+  std::string report =
+      reportmarkdown(stats, o, validate > 0 ? &v : nullptr, coinsection(stats, m3stats));
   f << m3withsection(report, m3section);
   if (!f) {
     fprintf(stderr, "leveldesign: cannot write %s\n", reportpath.c_str());
@@ -254,10 +269,10 @@ int main(int argc, char** argv) {
           "       leveldesign preview SOURCEDIR OUTDIR\n"
           "       leveldesign simulate SOURCEDIR REPORT.md [--set-stars] [--fair N] [--solver N]\n"
           "                            [--budget N] [--threads N] [--levels A-B] [--validate N]\n"
-          "                            [--seed N] [--games N]\n"
+          "                            [--seed N] [--games N] [--prices FILE]\n"
           "       leveldesign threepeaks [--deals N] [--budget N] [--threads N] [--seed N]\n"
           "       leveldesign slots SOURCEDIR LEVEL\n"
           "       leveldesign m3 SOURCEDIR REPORT.md [--set-limits] [--games N] [--threads N]\n"
-          "                      [--seed N]\n");
+          "                      [--seed N] [--prices FILE]\n");
   return 2;
 }

@@ -112,7 +112,7 @@ std::vector<std::string> targetmisses(const std::vector<LevelStats>& stats) {
 }
 
 std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOptions& o,
-                           const ValidationResult* v) {
+                           const ValidationResult* v, const std::string& coins) {
   std::ostringstream out;
   out << "# Level simulation report\n\n"
       << "Written by `leveldesign simulate` (see README.md for the command); do not edit.\n"
@@ -198,7 +198,7 @@ std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOption
           << what << " | | | | | | | | | | | | | | | | |\n";
     }
   }
-  out << "\n## Cards left, per level\n\n"
+  out << "\n" << coins << "## Cards left, per level\n\n"
       << "Share of the deals that ended with this many cards left (blank: none).\n\n";
   for (const LevelStats& s : stats) {
     int top = 0;

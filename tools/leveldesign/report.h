@@ -24,8 +24,9 @@ bool isopener(int level);  // an episode point: the first point of a region from
 // The targets a simulation misses, one line each (empty when every one holds).
 std::vector<std::string> targetmisses(const std::vector<LevelStats>& stats);
 
+// `coins` (the coin sections) stands after the levels' table.
 std::string reportmarkdown(const std::vector<LevelStats>& stats, const SimOptions& o,
-                           const ValidationResult* validation);
+                           const ValidationResult* validation, const std::string& coins = "");
 // Sets the stars of every simulated level that has an aim from the fair player's results,
 // in the level table and in its source file (the `stars` line is rewritten in place).
 // Returns the levels whose thresholds changed; errors name the file.

@@ -140,6 +140,7 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
       const Job& job = jobs[j];
       LevelStats& st = stats[job.index];
       std::vector<int> hist(BOARD_SLOTS + 1, 0);
+      CoinTally coins;
       int hits = 0, mismatches = 0;
       long nodes = 0;
       double start = threadseconds();
@@ -161,7 +162,9 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
           left = r.cardsleft;
           mismatches += r.mismatch;
         }
-        hist[std::min(std::max(left, 0), int(BOARD_SLOTS))]++;
+        left = std::min(std::max(left, 0), int(BOARD_SLOTS));
+        hist[left]++;
+        if (job.player != SOLVER) coins.add(left, wonboardcoins(*board));
       }
       double seconds = threadseconds() - start;
       std::lock_guard<std::mutex> g(lock);
@@ -169,6 +172,7 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
                                : job.player == FAIR ? st.fair
                                                     : st.casual;
       for (int c = 0; c <= BOARD_SLOTS; c++) into[c] += hist[c];
+      if (job.player != SOLVER) (job.player == FAIR ? st.faircoins : st.casualcoins).merge(coins);
       (job.player == SOLVER ? st.solverdeals : job.player == FAIR ? st.fairdeals
                                                                   : st.casualdeals) += job.count;
       (job.player == SOLVER ? st.solverseconds : job.player == FAIR ? st.fairseconds

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "coins.h"
+
 struct SimOptions {
   int fairdeals = 1000;   // the casual player plays the same deals
   int solverdeals = 200;  // the first deals of the fair player's, so both see the same deals
@@ -23,6 +25,9 @@ struct LevelStats {
   // How many deals ended with n cards left, n = 0..52, for each player.
   std::vector<int> fair, casual, solver;
   int fairdeals = 0, casualdeals = 0, solverdeals = 0;
+  // What each deal's board paid (wonboardcoins), by the cards left: the coins the fair and
+  // the casual player would be paid on a win.
+  CoinTally faircoins, casualcoins;
   int budgethits = 0, mismatches = 0;
   long solvernodes = 0;
   double fairseconds = 0, casualseconds = 0, solverseconds = 0;  // processor time of the threads

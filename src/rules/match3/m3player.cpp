@@ -275,5 +275,6 @@ M3GameResult m3playgame(int level, uint64_t seed, const M3PlayerParams& params) 
   res.moves = b.moves;
   res.collected = b.collected;
   res.goalcells = b.goalcells;
+  res.coins = b.coins;
   return res;
 }

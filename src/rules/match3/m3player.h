@@ -25,6 +25,7 @@ struct M3GameResult {
   int rescues = 0;          // rescue bombs given
   int collected = 0;        // orders satisfied
   int goalcells = 0;        // ground left at the end
+  int coins = 0;            // what the board paid in play (M3Board::coins): a win books them
   int timedout = 0;         // the game was cut at maxframes
 };
 
