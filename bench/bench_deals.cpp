@@ -39,7 +39,6 @@ void makelevel() {
 
 DealParams params() {
   DealParams d;
-  d.level = LEVEL;
   d.maplevel = 12;
   d.maxlevel = 40;
   d.stickers = 6;
@@ -49,11 +48,12 @@ DealParams params() {
 void BM_DealAndPlay(benchmark::State& state) {
   makelevel();
   DealParams d = params();
+  const LevelDef def = leveldef(LEVEL);
   Board b;
   uint64_t seed = 1;
   long left = 0;
   for (auto _ : state) {
-    newboard(b, d, seed++);
+    newboard(b, def, d, seed++);
     left += autoplaygreedy(b, LEVEL);
   }
   benchmark::DoNotOptimize(left);
@@ -67,11 +67,12 @@ BENCHMARK(BM_DealAndPlay);
 void BM_DealAndPlayWithPowers(benchmark::State& state) {
   makelevel();
   DealParams d = params();
+  const LevelDef def = leveldef(LEVEL);
   Board b;
   uint64_t seed = 1;
   long left = 0;
   for (auto _ : state) {
-    newboard(b, d, seed++);
+    newboard(b, def, d, seed++);
     for (int k = WILDCARD_LOW; k <= WILDCARD_HIGH; k++) b.wildcards[k] = 1;
     b.extraslot[1] = EXTRA_JOKER;
     b.extraslot[2] = EXTRA_ZOMBIEBLASTER;
@@ -87,10 +88,11 @@ BENCHMARK(BM_DealAndPlayWithPowers);
 void BM_Deal(benchmark::State& state) {
   makelevel();
   DealParams d = params();
+  const LevelDef def = leveldef(LEVEL);
   Board b;
   uint64_t seed = 1;
   for (auto _ : state) {
-    newboard(b, d, seed++);
+    newboard(b, def, d, seed++);
     benchmark::DoNotOptimize(b.talon[1]);
   }
   state.SetItemsProcessed(state.iterations());
@@ -100,7 +102,7 @@ BENCHMARK(BM_Deal);
 void BM_Play(benchmark::State& state) {
   makelevel();
   Board dealtboard;
-  newboard(dealtboard, params(), 7);
+  newboard(dealtboard, leveldef(LEVEL), params(), 7);
   Board b;
   for (auto _ : state) {
     b = dealtboard;

@@ -31,7 +31,7 @@ std::vector<int> solitairelevels() {
 
 DealParams params(int level) {
   DealParams d;
-  d.level = d.maplevel = d.maxlevel = level;
+  d.maplevel = d.maxlevel = level;
   return d;
 }
 
@@ -43,7 +43,7 @@ void BM_FairPlayerAllLevels(benchmark::State& state) {
   long left = 0;
   for (auto _ : state) {
     int l = levels[n % levels.size()];
-    newboard(*b, params(l), rngmix(7, l, n / levels.size()));
+    newboard(*b, leveldef(l), params(l), rngmix(7, l, n / levels.size()));
     left += fairplay(player, *b).cardsleft;
     n++;
   }
@@ -60,7 +60,7 @@ void BM_FairPlayerLevel(benchmark::State& state) {
   FairPlayer player;
   uint64_t n = 0;
   for (auto _ : state) {
-    newboard(*b, params(l), rngmix(7, l, n++));
+    newboard(*b, leveldef(l), params(l), rngmix(7, l, n++));
     benchmark::DoNotOptimize(fairplay(player, *b).cardsleft);
   }
   state.SetItemsProcessed(int64_t(n));
@@ -77,7 +77,7 @@ void BM_SolverAllLevels(benchmark::State& state) {
   long hits = 0;
   for (auto _ : state) {
     int l = levels[n % levels.size()];
-    newboard(*b, params(l), rngmix(7, l, n / levels.size()));
+    newboard(*b, leveldef(l), params(l), rngmix(7, l, n / levels.size()));
     hits += solvedeal(solver, *b).budgethit;
     n++;
   }

@@ -93,8 +93,8 @@ void startlevel() {
   coinbounce = 1;
   currentplayer = 1;
   resetplayer(1);
-  player_name[1] = "Bench";
-  player_undos[1] = 3;
+  players[1].player_name = "Bench";
+  players[1].player_undos = 3;
   maplevel = LEVEL;
   instgame();
   fade = 255;

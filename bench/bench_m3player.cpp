@@ -65,7 +65,7 @@ BENCHMARK(BM_M3PlayerAllLevels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 bool boardatbomb(M3Board& b, int& bomb) {
   match3levels();
   M3Carry carry;
-  m3prepare(b, 95, carry, 7);
+  m3prepare(b, leveldef(95), carry, 7);
   b.relaxed = 1;
   M3Input in;
   in.mousex = in.mousey = -1000;

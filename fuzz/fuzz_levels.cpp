@@ -199,9 +199,8 @@ void playlevels(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size && i < 64; i++) seed = seed * 1099511628211ull ^ data[i];
   for (int l = 1; l <= LEVELS; l++) {
     if (leveltype[l] != LEVEL_SOLITAIRE) continue;
-    d.level = l;
     Board b;
-    newboard(b, d, seed + l);
+    newboard(b, leveldef(l), d, seed + l);
     std::set<int> numbers;
     for (int s = 1; s <= BOARD_SLOTS; s++)
       if (isordinary(b.card[s].value))

@@ -1,18 +1,21 @@
 # Rules of the source tree that the compiler cannot see:
 # - no weak symbols: a subsystem not written yet is a stub file listed in the build;
 # - the rules library never reaches the platform or the game's drawing code;
-# - the player record (its tables: player_..., adload, the saved board and undo history) is
-#   written only by the rules library and the save files' code (players/playerfile.cpp):
-#   what a player earns is booked by the rules, screens and effects only show it.
+# - the player records (`players[...]`: the profile, the saved boards) are written only by the
+#   rules library and the save files' code (players/playerfile.cpp): what a player earns is
+#   booked by the rules, screens and effects only show it.
 file(GLOB_RECURSE files ${SRC}/*.cpp ${SRC}/*.h)
 set(problems "")
-set(record "player_[a-z0-9]+|adload|beststreak|firstdraw|undo_[a-z]+|card_[a-z]+|pile_[a-z]+|stable_[a-z]+|talon_count|board_count|board_dealt|deck_used|talon")
+# A record, or any field of it: players[slot] (the slot may hold one subscript of its own),
+# then members and subscripts.
+set(sub "\\[([^][\n]|\\[[^]\n]*\\])*\\]")
+set(record "players${sub}(\\.[A-Za-z0-9_]+(${sub})*)*")
 # Three shapes of a write (kept in separate variables: a list would split them at the
-# brackets): an assignment or step after the subscripts, a step before the name, and a
-# reference bound to an entry.
-set(assigned "(^|[^A-Za-z0-9_.>])(${record})(\\[[^]\n]*\\])+[ ]*([-+*/|&]?=[^=]|\\+\\+|--|\\.(clear|push_back|pop_back|append|assign)\\()")
-set(stepped "(\\+\\+|--)[ ]*(${record})\\[")
-set(bound "&[ ]*[A-Za-z_][A-Za-z0-9_]*[ ]*=[ ]*(${record})\\[")
+# brackets): an assignment or step after the record or its field, a step before it, and a
+# reference bound to it.
+set(assigned "(^|[^A-Za-z0-9_.>])${record}[ ]*([-+*/|&]?=[^=]|\\+\\+|--|\\.(clear|push_back|pop_back|append|assign)\\()")
+set(stepped "(\\+\\+|--)[ ]*${record}")
+set(bound "&[ ]*[A-Za-z_][A-Za-z0-9_]*[ ]*=[ ]*players\\[")
 foreach(f ${files})
   file(READ ${f} text)
   if(text MATCHES "__attribute__ *\\(\\(weak|#pragma +weak")

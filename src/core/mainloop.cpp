@@ -176,7 +176,7 @@ static void startrecording() {
   if (launch.platform.headless || !launch.platform.scriptfile.empty() || launch.timedemo) return;
   std::vector<std::string> startfiles = {userpath + "settings.txt"};
   for (int p = 1; p <= maxplayers; p++)
-    if (!player_name[p].empty()) startfiles.push_back(playerfilename(p));
+    if (!players[p].player_name.empty()) startfiles.push_back(playerfilename(p));
   if (!input_startlastrun(userpath + "recordings", KEPT_RUNS, head, startfiles))
     writelog("i", "cannot keep a recording of this run in " + userpath + "recordings");
 }

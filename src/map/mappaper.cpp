@@ -24,7 +24,7 @@ enum {
 // middle of the screen, gets its ninth line typed in, and goes back.
 static void presentpaper(int p) {
   if (!stepmaptutorial(p)) return;
-  int tutorial = player_maptutorial[p];
+  int tutorial = players[p].player_maptutorial;
   float target = tutorial >= 401 ? float(screenwidth - 400) : float(halfwidth);
   paperx += (target - paperx) * 0.05f;
   if (tutorial == TUTORIAL_NEWLINE) playsfx(SFX_ADDLINE, paperx);
@@ -33,7 +33,7 @@ static void presentpaper(int p) {
 // Line i's strike-through: drawn stroke by stroke while its value counts up to 40, then
 // whole.
 static void strikeline(int p, int line, float y) {
-  int value = player_mapmilestone[p][line];
+  int value = players[p].player_mapmilestone[line];
   if (value >= MILESTONE_DONE) {
     if (lineoutwholeimage) drawimg(lineoutwholeimage, paperx, y + 15);
     return;
@@ -48,10 +48,10 @@ static void strikeline(int p, int line, float y) {
 
 void drawchecklist() {
   int p = mapplayer();
-  int maxlevel = player_maxlevel[p];
+  int maxlevel = players[p].player_maxlevel;
   if (mapframes == 1) paperx = float(maxlevel > 90 ? 400 : screenwidth - 400);
   presentpaper(p);
-  int tutorial = player_maptutorial[p];
+  int tutorial = players[p].player_maptutorial;
 
   if (mapframes > 70) papertargety = PAPER_SHOWN_Y;
   // An episode's page and the sticker album cover the corner the paper hangs in.
@@ -76,12 +76,12 @@ int newstickercount() {
 
 // The play button: the newest point, or the outro once the last level is won.
 static void playnewest(int p) {
-  if (playdiscardsunfinished(adload[p], player_mappoint[p], player_maxlevel[p]))
+  if (playdiscardsunfinished(players[p].adload, players[p].player_mappoint, players[p].player_maxlevel))
     reset_player_data_for_new_level();
-  maplevel = player_maxlevel[p];
+  maplevel = players[p].player_maxlevel;
   choosemappoint(p, maplevel);
   playsfx(SFX_LEVELSELECT, float(mousex));
-  beginpoint(player_maxlevel[p]);
+  beginpoint(players[p].player_maxlevel);
 }
 
 void drawmapbar() {
@@ -91,7 +91,7 @@ void drawmapbar() {
   if (button(float(halfwidth - 300), y, 3, 1, menutext(14, 4)) == 3 && popupanim == 0 &&
       activegroup == 1)
     starttransition(SCREEN_MENU);
-  std::string play = menutext(14, player_maxlevel[p] > 100 ? 10 : 6);
+  std::string play = menutext(14, players[p].player_maxlevel > 100 ? 10 : 6);
   if (button(float(halfwidth), y, 4, 1, play) == 3) playnewest(p);
   if (button(float(halfwidth + 300), y, 3, 1, menutext(14, 11)) == 3) openpopup(POPUP_ALBUM);
 

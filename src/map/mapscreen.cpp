@@ -129,7 +129,7 @@ void instadventuremap() {
   // level that ended left at 0.
   leveldone = 0;
   boardalpha = 1;
-  mapscrolltarget = openingscrolltarget(player_maxlevel[mapplayer()], screenwidth);
+  mapscrolltarget = openingscrolltarget(players[mapplayer()].player_maxlevel, screenwidth);
   screenstate = SCREEN_MAP;
   startfadein();
 }
@@ -197,7 +197,7 @@ void showadventuremap() {
 void startlevel(int n) {
   int p = mapplayer();
   int type = n >= 1 && n <= LEVELS ? leveltype[n] : 0;
-  switch (routeforpoint(n, type, adload[p])) {
+  switch (routeforpoint(n, type, players[p].adload)) {
     case ROUTE_STORY: starttransition(SCREEN_STORY); break;
     case ROUTE_OUTRO: starttransition(SCREEN_OUTRO); break;
     case ROUTE_SHOP: starttransition(SCREEN_SHOP); break;

@@ -124,7 +124,7 @@ void beginpoint(int n) {
 }
 
 static void choosepoint(int p, int n) {
-  if (pointdiscardsunfinished(adload[p], player_mappoint[p], n)) reset_player_data_for_new_level();
+  if (pointdiscardsunfinished(players[p].adload, players[p].player_mappoint, n)) reset_player_data_for_new_level();
   maplevel = n;
   choosemappoint(p, n);
   playsfx(SFX_LEVELSELECT, float(mousex));
@@ -133,7 +133,7 @@ static void choosepoint(int p, int n) {
 
 void drawmappoints() {
   int p = mapplayer();
-  int maxlevel = player_maxlevel[p];
+  int maxlevel = players[p].player_maxlevel;
   drawtrail(maxlevel);
 
   bool chosen = false;  // once a point is chosen, no glow for the rest of the frame
@@ -180,7 +180,7 @@ void drawmappoints() {
   for (int n = 1; n < maxlevel && n <= MAPPOINTS; n++) {
     float sx = mappoint_x[n] + mapscroll;
     if (mappoint_kind[n] > 0 && nearscreen(sx))
-      drawpointstars(n, player_stars[p][n], sx, float(mappoint_y[n]));
+      drawpointstars(n, players[p].player_stars[n], sx, float(mappoint_y[n]));
   }
   if (unlocktimer > 0) unlocktimer++;
 }

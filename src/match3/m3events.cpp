@@ -58,7 +58,7 @@ void fed(const M3Event& e) {
 }
 
 void satisfied(const M3Event& e) {
-  float x = float(e.x), y = float(e.y);
+  float x = sx(e.x), y = float(e.y);
   spawnsparks(x, y, 10, 2);
   float scale = e.b <= 1 ? 1.0f : e.b == 2 ? 1.5f : 2.0f;
   spawneffect(x, y, EFFECT_VANISH, scale, 0);
@@ -126,7 +126,7 @@ void event(const M3Event& e) {
       break;
     case M3EV_HINT: playsfx(SND_HINT, x); break;
     case M3EV_FED: fed(e); break;
-    case M3EV_GAVEUP: spawndust(float(e.x), y, 1); break;  // a screen position already
+    case M3EV_GAVEUP: spawndust(x, y, 1); break;
     case M3EV_SATISFIED: satisfied(e); break;
     case M3EV_MOSSED: spawndust(x, y, 4); break;
     case M3EV_WON: case M3EV_LOST: levelend(e); break;

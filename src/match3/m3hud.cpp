@@ -43,7 +43,7 @@ void drawmovesbar(float x, float y, int limit, int star2, int star3, int used) {
   float a = plat_getalpha();
   for (int j = 1; j <= 3; j++) {
     int p = int(float(values[j]) / limit * BAR_LENGTH);
-    int mark = hasplayer() ? player_starmarks[currentplayer][j] : 20;
+    int mark = hasplayer() ? players[currentplayer].player_starmarks[j] : 20;
     if (j > 1 && p + 1 < from) {
       if (mark > 0 && --mark == 18) playsfx(SND_STARDISAPPEAR, x + p);
     } else {

@@ -46,7 +46,7 @@ void resetmatch3() {
 void preparelevelmatch3() {
   M3Carry carry;
   if (hasplayer()) m3carryfromplayer(carry, currentplayer);
-  m3prepare(match3board, curlevel, carry, levelseed(curlevel));
+  m3prepare(match3board, leveldef(curlevel), carry, levelseed(curlevel));
   if (hasplayer()) {
     takeunfinished(currentplayer);
     m3boardtoplayer(match3board, currentplayer);
@@ -64,7 +64,7 @@ void winmatch3now() { m3debugwin(match3board); }
 void playmatch3() {
   M3Board& b = match3board;
   // The move-limit choice of popup 502 is made in the player's record.
-  if (hasplayer()) b.relaxed = player_m3relaxed[currentplayer];
+  if (hasplayer()) b.relaxed = players[currentplayer].player_m3relaxed;
   M3Input in = frameinput();
   if (leveldone != 0) b.over = 1;
   bool drawn = !b.over;

@@ -103,8 +103,9 @@ void drawwalkers() {
       if (curlevel < 94) plat_setcolor(c, int(c * p), int(c * p));  // an angry red pulse
       else if (curlevel <= 117) plat_setcolor(c, c, int(c * p));
       if (w.look >= 1 && w.look <= 5)
-        drawimgrotscaled(zombieimage[w.look], w.x, w.y, -w.dir * w.tilt * 5, float(w.dir), 1, 0);
-      if (rnd(1, 3) == 1) spawneffect(w.x, w.y, EFFECT_STEAM, 0, -1);
+        drawimgrotscaled(zombieimage[w.look], w.x + b.boardxoff, w.y, -w.dir * w.tilt * 5,
+                         float(w.dir), 1, 0);
+      if (rnd(1, 3) == 1) spawneffect(w.x + b.boardxoff, w.y, EFFECT_STEAM, 0, -1);
     }
   int c = int(fade);
   plat_setcolor(c, c, c);

@@ -46,7 +46,7 @@ static void linkbutton(int line, float x, float y, int kind) {
 static void playbutton() {
   if (button(float(halfwidth), menubuttony[1], 12, 1, menutext(12, 1)) != 3) return;
   if (currentplayer < 0) createfirstplayer();
-  else if (player_mappoint[currentplayer] == 0) openpopup(POPUP_COINPLAN);
+  else if (players[currentplayer].player_mappoint == 0) openpopup(POPUP_COINPLAN);
   else openpopup(POPUP_CONTINUE);
 }
 
@@ -81,7 +81,7 @@ void showmenu() {
 void menuplayerline(float x, float y) {
   float a = menuframes < 50 ? 0 : std::min(1.0f, (menuframes - 50) * 0.025f);
   plat_setalpha(a);
-  std::string who = currentplayer >= 0 && currentplayer <= 16 ? player_name[currentplayer]
+  std::string who = currentplayer >= 0 && currentplayer <= 16 ? players[currentplayer].player_name
                                                               : menutext(8, 3);
   drawtext(menutext(8, 2) + " " + who, x, y, 3, 8);
   plat_setalpha(1);

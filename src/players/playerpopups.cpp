@@ -21,7 +21,7 @@ bool isslot(int p) { return p >= 1 && p <= maxplayers; }
 
 // The active player's name, or nothing while no profile is active (a popup that has just
 // dropped the last profile still draws while it fades out).
-std::string activename() { return isslot(currentplayer) ? player_name[currentplayer] : ""; }
+std::string activename() { return isslot(currentplayer) ? players[currentplayer].player_name : ""; }
 
 // The close cross of the small popups, at the place all of them use, or Escape held. A popup
 // that is already fading out does not take it again: Escape still held would otherwise cancel
@@ -40,12 +40,12 @@ void drawlistrow(int s, float y, bool hovered, float alpha) {
   plat_setalpha(hovered ? alpha : alpha * 0.8f);
   drawimg(tile, cx() - 235, y);
   drawimgrotscaled(tile, cx() + 235, y, 0, -1, 1, 0);
-  drawtext(player_name[s], cx() - 450, y - 25, 1, 9);
+  drawtext(players[s].player_name, cx() - 450, y - 25, 1, 9);
   drawimg(coinsymbolimage, cx(), y);
-  drawtext(std::to_string(player_coins[s]), cx() - 45, y - 25, 2, 9);
+  drawtext(std::to_string(players[s].player_coins), cx() - 45, y - 25, 2, 9);
   drawimg(starfullimage, cx() + 210, y);
-  drawtext(std::to_string(player_starsum[s]), cx() + 175, y - 25, 2, 9);
-  drawtext(menutext(4, 2) + " " + std::to_string(player_maxlevel[s]), cx() + 450, y - 25, 2, 9);
+  drawtext(std::to_string(players[s].player_starsum), cx() + 175, y - 25, 2, 9);
+  drawtext(menutext(4, 2) + " " + std::to_string(players[s].player_maxlevel), cx() + 450, y - 25, 2, 9);
   plat_setalpha(alpha);
 }
 
@@ -68,7 +68,7 @@ void drawlistrows() {
   int j = 0;
   for (int k = 1; k <= LIST_ROWS; k++) {
     int s = playerorder[k];
-    if (!isslot(s) || player_name[s].empty()) continue;
+    if (!isslot(s) || players[s].player_name.empty()) continue;
     j++;
     float y = cy() - 302 + 71 * j;
     bool hovered = mousex > cx() - 390 && mousex < cx() + 390 && mousey > y - 35 &&

@@ -26,7 +26,7 @@ void resetplayers() {
 namespace {
 
 bool isslot(int p) { return p >= 1 && p <= maxplayers; }
-bool hasname(int p) { return !player_name[p].empty(); }
+bool hasname(int p) { return !players[p].player_name.empty(); }
 
 // The slot a new profile takes: the first of 1..12 with an empty name, 0 when none.
 int freeslot() {
@@ -56,7 +56,7 @@ void rankplayers() {
   }
   for (int pass = 1; pass <= maxplayers; pass++)
     for (int i = 1; i <= maxplayers - 1; i++)
-      if (player_coins[playerorder[i]] < player_coins[playerorder[i + 1]]) {
+      if (players[playerorder[i]].player_coins < players[playerorder[i + 1]].player_coins) {
         int t = playerorder[i];
         playerorder[i] = playerorder[i + 1];
         playerorder[i + 1] = t;
@@ -122,7 +122,7 @@ void resetnameentry() {
 
 bool checkname() {
   if (!isslot(currentplayer)) return false;
-  std::string name = trimname(player_name[currentplayer]);
+  std::string name = trimname(players[currentplayer].player_name);
   if (name.empty()) {
     name = trimname(menutext(5, 5));
     if (name.empty()) name = "Player";  // the default name when the text is missing
@@ -130,7 +130,7 @@ bool checkname() {
     return true;
   }
   for (int s = 1; s <= 16; s++)
-    if (s != currentplayer && hasname(s) && trimname(player_name[s]) == name) {
+    if (s != currentplayer && hasname(s) && trimname(players[s].player_name) == name) {
       nameduplicate = 1;
       openpopup(POPUP_NAMETAKEN);
       return false;
@@ -140,7 +140,7 @@ bool checkname() {
 
 int nameentrykey(int code) {
   if (!isslot(currentplayer) || code == 0) return 0;
-  std::string name = player_name[currentplayer];
+  std::string name = players[currentplayer].player_name;
   if (code == 8) {
     if (!name.empty()) name.pop_back();
     renameplayer(currentplayer, name);
@@ -164,7 +164,7 @@ void nameentryinput() {
 
 void acceptname() {
   if (!isslot(currentplayer)) return;
-  renameplayer(currentplayer, trimname(player_name[currentplayer]));
+  renameplayer(currentplayer, trimname(players[currentplayer].player_name));
   resetnameentry();
   savesettings(0);
   saveplayer(currentplayer);

@@ -33,8 +33,8 @@ const float offerpricey = 456, setpricey = 1001;
 // The player's tables, read to show them; a shop without a profile shows empty slots and
 // sells nothing. Purchases and sales are bookings (players/booking.h).
 const int noneowned[11] = {}, noslots[11] = {};
-const int* owned() { return shophasplayer() ? player_powerup[currentplayer] : noneowned; }
-const int* slots() { return shophasplayer() ? player_booster[currentplayer] : noslots; }
+const int* owned() { return shophasplayer() ? players[currentplayer].player_powerup : noneowned; }
+const int* slots() { return shophasplayer() ? players[currentplayer].player_booster : noslots; }
 
 Booking shopbooking(int kind, int amount = 0, int a = 0) {
   Booking w;

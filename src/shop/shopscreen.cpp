@@ -57,7 +57,7 @@ void drawheader() {
   drawimgrotscaled(shopupleftimage, 0, 0, 0, h.scale, h.scale, 0);
   drawimgrotscaled(shopuprightimage, float(screenwidth), 0, 0, h.scale, h.scale, 0);
   drawtext(gametext(10, 1), float(halfwidth), float(h.titley), 3, 9);
-  int coins = shophasplayer() ? player_coins[currentplayer] : 0;
+  int coins = shophasplayer() ? players[currentplayer].player_coins : 0;
   // The coin before the count, which starts at the centre.
   drawimgrotscaled(coinsymbolimage, halfwidth - 32 * h.scale, h.coinsy + 17 * h.scale, 0,
                    0.7f * h.scale, 0.7f * h.scale, 0);
@@ -108,7 +108,7 @@ void clearanimations() {
 // Point 3 is the first shop a player sees: its help opens by itself there, every time.
 void opensfirsthelp() {
   if (pausestate == -1) shopframes++;
-  if (!shophasplayer() || player_mappoint[currentplayer] != SHOP_HELPPOINT) return;
+  if (!shophasplayer() || players[currentplayer].player_mappoint != SHOP_HELPPOINT) return;
   if (shopframes != SHOP_HELPFRAME) return;
   loadshophelp();
   openpopup(POPUP_SHOPHELP);
@@ -180,7 +180,7 @@ void showshop() {
   plat_setalpha(1);
   plat_setscale(1, 1);
   if (debugmode == 1 && key_f3 == 1 && shophasplayer())  // the developer's purse: 10000
-    bookcoins(currentplayer, 10000 - player_coins[currentplayer]);
+    bookcoins(currentplayer, 10000 - players[currentplayer].player_coins);
   activegroup = popupanim > 0 ? 2 : 1;
 
   drawimg(shopbgimage, float(halfwidth), float(halfheight));

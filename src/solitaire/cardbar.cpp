@@ -112,7 +112,7 @@ void drawcardbar() {
                              level_star3cards[curlevel]};
   for (int j = 1; j <= 3; j++) {
     int x = starmarkx(n, thresholds[j]);
-    int mark = player ? player_starmarks[p][j] : 0;
+    int mark = player ? players[p].player_starmarks[j] : 0;
     if (player && !dealing && n > 0) {
       mark = stepstarmark(mark, r, thresholds[j], float(x));
       setstarmark(p, j, mark);

@@ -127,7 +127,7 @@ const Image& obstacleimage(int obstacle, int size) {
 }
 
 const Image& cardback(int size) {
-  int d = currentplayer >= 0 && currentplayer < PLAYER_SLOTS ? player_cardback[currentplayer] : 1;
+  int d = currentplayer >= 0 && currentplayer < PLAYER_SLOTS ? players[currentplayer].player_cardback : 1;
   if (d < 1 || d > 4) d = 1;
   return size >= 1 && size <= 2 ? backimage[d][size] : none;
 }

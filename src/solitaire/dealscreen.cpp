@@ -24,7 +24,7 @@ void resetdealscreen() {
 
 static int stickersfound(int p) {
   int n = 0;
-  for (int i = 1; i <= 20; i++) n += player_sticker[p][i] >= 1;
+  for (int i = 1; i <= 20; i++) n += players[p].player_sticker[i] >= 1;
   return n;
 }
 
@@ -34,18 +34,17 @@ void setuplevel() {
   loadlevels();
   int p = currentplayer;
   bool player = p >= 1 && p <= maxplayers;
-  bool resumed = player && adload[p] == 1;
+  bool resumed = player && players[p].adload == 1;
   if (resumed) {
     boardfromplayer(b, p);
     resumeboard(b);
     dealtimer = DEAL_FRAMES;
   } else {
     DealParams d;
-    d.level = curlevel;
     d.maplevel = maplevel;
-    d.maxlevel = player ? player_maxlevel[p] : 0;
+    d.maxlevel = player ? players[p].player_maxlevel : 0;
     d.stickers = player ? stickersfound(p) : 0;
-    newboard(b, d, levelseed(curlevel));
+    newboard(b, leveldef(curlevel), d, levelseed(curlevel));
     if (player) newdealflags(p);
     dealtimer = 0;
   }

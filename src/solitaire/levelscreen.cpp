@@ -116,9 +116,9 @@ void instgame() {
   writelog("i", "instgame step 2");
 
   // Step 3: the board, dealt anew or resumed.
-  if (hasplayer() && adload[currentplayer] > 0) {
-    levelscore = player_levelscore[currentplayer];
-    levelcoins = player_levelcoins[currentplayer];
+  if (hasplayer() && players[currentplayer].adload > 0) {
+    levelscore = players[currentplayer].player_levelscore;
+    levelcoins = players[currentplayer].player_levelcoins;
   }
   if (type == LEVEL_SOLITAIRE) setuplevel();
   else if (type == LEVEL_MATCH3) preparelevelmatch3();
@@ -184,7 +184,7 @@ static float levelbrightness(int type) {
 // Before a match-three board plays: its start groups, and the choice of the move limit.
 static void match3starthooks() {
   if (levelframes == 3) makeno3groups();
-  if (levelframes == 100 && hasplayer() && player_m3relaxed[currentplayer] == -1 &&
+  if (levelframes == 100 && hasplayer() && players[currentplayer].player_m3relaxed == -1 &&
       popupid != POPUP_M3MOVES)
     openpopup(POPUP_M3MOVES);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 bool isslot(int p) { return p >= 1 && p <= maxplayers; }
-bool hasname(int p) { return !player_name[p].empty(); }
+bool hasname(int p) { return !players[p].player_name.empty(); }
 
 // The profile to play with: the active one, else the first one there is, else a new one in
 // the first free slot, named as the name entry names a player who types nothing.
@@ -23,7 +23,7 @@ int launchprofile() {
   while (s < NEWPLAYER_SLOTS && hasname(s)) s++;
   std::string name = trimname(menutext(5, 5));
   makeprofile(s, rnd(0, 100000), name.empty() ? "Player" : name);
-  writelog("i", "--level: new profile " + player_name[s] + " in slot " + std::to_string(s));
+  writelog("i", "--level: new profile " + players[s].player_name + " in slot " + std::to_string(s));
   return s;
 }
 }  // namespace
@@ -38,7 +38,7 @@ bool startlaunchlevel() {
   int p = launchprofile();
   currentplayer = p;
   // Another point than the one left unfinished: that level is given up, as on the map.
-  if (adload[p] > 0 && player_mappoint[p] != n) discardunfinished(p);
+  if (players[p].adload > 0 && players[p].player_mappoint != n) discardunfinished(p);
   choosemappoint(p, n);
   maplevel = n;
   savesettings(0);

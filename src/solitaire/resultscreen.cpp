@@ -136,7 +136,7 @@ void drawstar(int i, float basex, bool won, bool tick) {
     spawnstarburst(x, y);
     spawnsparks(x, y, 10, 4);
     playsfx(SND_WINSTAR1 + i - 1, x);
-    coinspray(starcoins(hasplayer() ? player_coinplan[currentplayer] : 0), x, y);  // booked
+    coinspray(starcoins(hasplayer() ? players[currentplayer].player_coinplan : 0), x, y);  // booked
   }
   if (tick && leveldone == UNDO_BONUS && wonstars == 3) spawnstarburst(x, y);
   if (leveldone < from) return;
@@ -190,7 +190,7 @@ void wonscreen(int type) {
   drawtext(left, linex[1] - 420, float(halfheight - 40), 1, 9);
   drawtext("= " + std::to_string(total) + " " + coinword, linex[1] + 420,
            float(halfheight - 40), 2, 9);
-  bool nolimit = type == LEVEL_MATCH3 && hasplayer() && player_m3relaxed[currentplayer] == 1;
+  bool nolimit = type == LEVEL_MATCH3 && hasplayer() && players[currentplayer].player_m3relaxed == 1;
   drawtext(nolimit ? gametext(8, 7) : gametext(8, 3) + ":", linex[2] - 420,
            float(halfheight + 80), 1, 9);
   for (int i = 1; i <= 3; i++) drawstar(i, linex[3], i <= wonstars, tick);
@@ -252,7 +252,7 @@ void bookresult(int type, bool won, int stars) {
   resultbooked = true;
   if (type == LEVEL_SOLITAIRE) levelcoins = solitaireboard.coins;
   rememberedstreak = solitaireboard.beststreak;
-  if (type != LEVEL_SOLITAIRE && hasplayer()) rememberedstreak = beststreak[currentplayer];
+  if (type != LEVEL_SOLITAIRE && hasplayer()) rememberedstreak = players[currentplayer].beststreak;
   rememberedcoins = levelcoins;
   winmultiplier = type == LEVEL_SOLITAIRE ? streakmultiplier(rememberedstreak) : 1.0f;
   Booking result;

@@ -39,7 +39,7 @@ float undobrightness() {
 static bool undoenabled() {
   const Board& b = solitaireboard;
   int p = currentplayer;
-  return hasplayer() && b.stablecard < 101 && player_undos[p] > 0 && inputready &&
+  return hasplayer() && b.stablecard < 101 && players[p].player_undos > 0 && inputready &&
          popupanim == 0 && b.wildflight == 0 && !extrasflying() && undotimer == 0 &&
          b.gamestat == GAME_PLAYING;
 }
@@ -63,10 +63,10 @@ void undobutton() {
   bool enabled = undoenabled();
   float x = float(halfwidth + 240), y = float(screenheight - 50);
   if (button(x, y, UNDO_BUTTON, enabled ? 1 : -1, "") == 3) startundo();
-  if (hasplayer() && player_undos[p] > 0) {
+  if (hasplayer() && players[p].player_undos > 0) {
     float cx = float(halfwidth + 270), cy = float(screenheight - 33);
     drawcard(undocounterimage, cx, cy, 0, 1, 1);
-    drawtext(std::to_string(player_undos[p]), cx, cy - 19, 3, 1);
+    drawtext(std::to_string(players[p].player_undos), cx, cy - 19, 3, 1);
   }
 }
 

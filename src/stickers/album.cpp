@@ -31,7 +31,7 @@ void drawsticker(int n, float x, float y) {
   int r, g, b;
   plat_getcolor(r, g, b);
   // Until it is in its place a sticker is a dark silhouette.
-  if (player_sticker[mapplayer()][n] < STICKER_PLACED)
+  if (players[mapplayer()].player_sticker[n] < STICKER_PLACED)
     plat_setcolor(int(r * 0.3f), int(g * 0.3f), int(b * 0.3f));
   drawimg(stickerimage[n], x, y);
   plat_setcolor(r, g, b);
@@ -62,11 +62,11 @@ void drawrow(int k, bool helpshown) {
     if (popupanim == POPUP_OPEN && albumstepplayer(p, n, start))
       spawneffect(cx - 400, -100, EFFECT_STICKERTOALBUM + n, x, y);
   }
-  RowState s = rowstate(player_sticker[p], player_stickerpage[p], k);
+  RowState s = rowstate(players[p].player_sticker, players[p].player_stickerpage, k);
   int group = rowbuttongroup(s);
   if (button(cx + 450, y, 29, group, "    " + pricetext(2, k)) == 3 && group == 2)
     payrowreward(k, y);
-  if (player_stickerpage[p][k] == 1) drawimg(stickerhookimage, cx + 530, y);
+  if (players[p].player_stickerpage[k] == 1) drawimg(stickerhookimage, cx + 530, y);
 }
 
 // Closing saves the profile, once (Escape held down asks again every frame).
@@ -90,7 +90,7 @@ void showalbum() {
   // While the help covers the album only the help's own button reacts.
   if (stickerhelpfade > 0) activegroup = 3;
   // The help that opens by itself on the first visit counts from the album's first open frame.
-  bool helpshown = stickerhelpfade > 0 || player_stickerhelp[p] == 0;
+  bool helpshown = stickerhelpfade > 0 || players[p].player_stickerhelp == 0;
   drawimg(popupbigimage, cx, cy);
   drawtext(gametext(15, 1), cx, cy - ALBUM_TITLE_ABOVE, 3, 9);
   for (int k = 1; k <= STICKER_ROWS; k++) drawrow(k, helpshown);
@@ -99,7 +99,7 @@ void showalbum() {
   if (button(cx - 200, cy + 390, 3, 2, gametext(15, 2)) == 3 ||
       (key_escape == 1 && stickerhelpfade == 0))
     closealbum();
-  if (popupanim == POPUP_OPEN && player_stickerhelp[p] == 0) {
+  if (popupanim == POPUP_OPEN && players[p].player_stickerhelp == 0) {
     stickerhelpshown(p);
     openstickerhelp();
   }

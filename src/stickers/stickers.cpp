@@ -33,7 +33,7 @@ void loadstickergraphics() {
 
 void resetstickerhelp() { stickerhelpstate = stickerhelpfade = 0; }
 
-void countnewstickers() { newstickers = countnew(player_sticker[mapplayer()]); }
+void countnewstickers() { newstickers = countnew(players[mapplayer()].player_sticker); }
 
 // The rows keep clear of the frame's title plate above and of the ribbon under the last row.
 float albumrowy(int k) { return float(ALBUM_ROWSTEP * k + ALBUM_ROW0); }

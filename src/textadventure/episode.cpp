@@ -149,7 +149,7 @@ int episodeat(int n) { return episodeofpoint(n) > 0 ? 1 : 0; }
 int startepisode(int n) {
   clearstate();
   episode = episodeofpoint(n);
-  if (episode > 0 && player_episodedone[mapplayer()][episode] == 1) episode = 0;
+  if (episode > 0 && players[mapplayer()].player_episodedone[episode] == 1) episode = 0;
   if (episode > 0) loadepisodestuff(episode);
   return episode;
 }

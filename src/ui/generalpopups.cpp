@@ -61,7 +61,7 @@ void popupcontinue() {
   if (b == 1) popupid = POPUP_NEWGAME;
   if (b == 2 && hasplayer()) {
     // The popup stays open until the map's init clears it.
-    maplevel = player_mappoint[currentplayer];
+    maplevel = players[currentplayer].player_mappoint;
     starttransition(SCREEN_MAP);
   }
   if (closecross(cx() + 386, cy() - 100)) closepopup();

@@ -1,6 +1,7 @@
 // Music: the cued start, the volume ramp and floor, the menu and map sharing their piece,
 // suspension, a piece played once, and a missing piece.
 #include "audiotest.h"
+#include "harness/screens.h"
 #include "solitaire/solitaire.h"
 
 static float musicvol() { return audio_channelstate(musicchannel).volume; }
@@ -85,7 +86,7 @@ TEST(Music, FollowsTheFadeExceptBetweenMenuAndMap) {
 // silent and rises by 5 a frame to the setting (200 in a new user folder).
 static size_t cuesbefore = 0;
 static bool newcue() { return recordsof(AE_CUE).size() > cuesbefore; }
-static bool onmap() { return screenstate == SCREEN_MAP && fadestate == 1 && fade >= 255; }
+static bool onmap() { return harness_settledon(SCREEN_MAP); }
 
 static void expectmenuramp(const char* way) {
   ASSERT_TRUE(newcue()) << way;

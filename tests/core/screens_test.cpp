@@ -9,6 +9,8 @@
 #include "core/screens.h"
 #include "effects/effects.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
+#include "harness/screens.h"
 #include "menu/menu.h"
 #include "rng.h"
 #include "text/text.h"
@@ -18,13 +20,7 @@ namespace {
 
 bool steadymenu() { return screenstate == SCREEN_MENU && fade >= 255 && menuframes > 20; }
 int wanted = 0;
-bool steadyonwanted() { return screenstate == wanted && fadestate == 1 && fade >= 255; }
-
-const ButtonReport* buttonlabelled(const std::string& label) {
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) return &b;
-  return nullptr;
-}
+bool steadyonwanted() { return harness_settledon(wanted); }
 
 // Brings the game to screen `state` the way it gets there in play: the branding pages and
 // the loading screen come by themselves, the others through the transition from the menu.
@@ -51,9 +47,9 @@ TEST(Screens, CloseButtonAsksBeforeQuittingOnEveryScreen) {
     harness_frames(20);
     ASSERT_EQ(popupid, POPUP_EXIT);
     EXPECT_EQ(screenstate, s.state) << "the question holds the screen";
-    const ButtonReport* yes = buttonlabelled(menutext(1, 5));
+    const ButtonReport* yes = harness_button(menutext(1, 5));
     ASSERT_NE(yes, nullptr) << "the exit confirmation is drawn";
-    ASSERT_NE(buttonlabelled(menutext(1, 4)), nullptr);
+    ASSERT_NE(harness_button(menutext(1, 4)), nullptr);
     harness_click(int(yes->x), int(yes->y));
     harness_frames(12);
     EXPECT_EQ(quitgame, 1);
@@ -64,7 +60,7 @@ TEST(Screens, CloseThenNoGoesBackToTheScreen) {
   enter(SCREEN_MAP);
   harness_script("close");
   harness_frames(20);
-  const ButtonReport* no = buttonlabelled(menutext(1, 4));
+  const ButtonReport* no = harness_button(menutext(1, 4));
   ASSERT_NE(no, nullptr);
   harness_click(int(no->x), int(no->y));
   harness_frames(20);

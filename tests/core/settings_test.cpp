@@ -58,8 +58,8 @@ TEST(Settings, TheProfilesAreFoundInTheUserFolderTheyHaveAlwaysLivedIn) {
   std::string folder = home + "/Marrowdeck v-0-0-9";
   clearplayertables();
   resetplayer(2);
-  player_name[2] = "Ada";
-  player_coins[2] = 77;
+  players[2].player_name = "Ada";
+  players[2].player_coins = 77;
   harness_writefile(folder + "/players2.ppp", playerbytes(2));
   harness_writefile(folder + "/settings.txt", "0\r\n1\r\n200\r\n280\r\n2\r\n1\r\n1\r\n1\r\n-1\r\n");
   setenv("XDG_DATA_HOME", home.c_str(), 1);
@@ -74,8 +74,8 @@ TEST(Settings, TheProfilesAreFoundInTheUserFolderTheyHaveAlwaysLivedIn) {
   EXPECT_EQ(userpath, folder + "/");
   EXPECT_EQ(firstrun, 0);
   EXPECT_EQ(currentplayer, 2);
-  EXPECT_EQ(player_name[2], "Ada");
-  EXPECT_EQ(player_coins[2], 77);
+  EXPECT_EQ(players[2].player_name, "Ada");
+  EXPECT_EQ(players[2].player_coins, 77);
 }
 
 TEST(Settings, MissingFileInAnExistingFolderGivesTheDefaults) {
@@ -111,20 +111,19 @@ TEST(Settings, FpsCountsTheFramesOfTheLastSecond) {
 }
 
 TEST(Settings, LevelTimeCountsWholeSecondsWhileTheLevelRuns) {
-  extern int player_leveltime[];
   harness_boot();
   currentplayer = 2;
-  player_leveltime[2] = 0;
+  players[2].player_leveltime = 0;
   for (int i = 0; i <= 150; i++) {  // ticks at frames 50, 100 and 150
     countleveltime(0);
     harness_frames(1);
   }
-  EXPECT_EQ(player_leveltime[2], 3);
+  EXPECT_EQ(players[2].player_leveltime, 3);
   for (int i = 0; i < 150; i++) {
     countleveltime(1);  // the level's end sequence runs
     harness_frames(1);
   }
-  EXPECT_EQ(player_leveltime[2], 3);
+  EXPECT_EQ(players[2].player_leveltime, 3);
 }
 
 TEST(Settings, TemporaryFilesOfCutOffSavesAreRemovedAtStart) {

@@ -11,6 +11,7 @@
 #include "core/timedemo.h"
 #include "harness/harness.h"
 #include "harness/runprogram.h"
+#include "harness/screens.h"
 
 namespace {
 
@@ -160,7 +161,6 @@ TEST(Timedemo, OptionsThatCannotGoTogetherAreRefused) {
   }
 }
 
-static bool atmenu() { return screenstate == 0 && fadestate == 1 && fade >= 255; }
 
 // In the game's own process: after the mark, the main loop draws the background picture and
 // nothing else; before it, the screens as usual.
@@ -170,8 +170,8 @@ TEST(Timedemo, BareFrameDrawsOnlyTheBackgroundFromTheMarkOn) {
   HarnessOptions opt;
   opt.args = {"--timedemo", script, "--timedemo-bare"};
   harness_boot(opt);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu());
+  harness_until(harness_atmenu, 3000);
+  ASSERT_TRUE(harness_atmenu());
   harness_frames(30);
   EXPECT_GT(harness_draws().size(), 5u) << "the menu draws as usual before the mark";
   harness_script("mark");

@@ -34,14 +34,14 @@ TEST_F(CoinSpray, SplitsIntoPiecesWithSparkleRings) {
 TEST_F(CoinSpray, ASprayOnlyShowsWhereverItStarts) {
   // The rule that paid the coins booked them; the spray books nothing, on the screen or off
   // it (a zombie at the edge of a narrow screen pays as much as one in the middle).
-  player_coins[1] = 7;
+  players[1].player_coins = 7;
   levelcoins = 11;
   for (float x : {500.0f, 0.0f, -40.0f, 1920.0f, 2500.0f}) {
     cleareffects();
     coinspray(137, x, 500);
     EXPECT_EQ(coinvalues().size(), 5u) << x;
   }
-  EXPECT_EQ(player_coins[1], 7);
+  EXPECT_EQ(players[1].player_coins, 7);
   EXPECT_EQ(levelcoins, 11);
 }
 

@@ -55,7 +55,7 @@ class Effects : public ::testing::Test {
     currentplayer = 1;
     levelcoins = 0;
     coinsperhit = 5;  // the price table's "zombie fed" line
-    player_coins[1] = 0;
+    players[1].player_coins = 0;
     cleareffects();
     clearsparks();
     clearglowworms();

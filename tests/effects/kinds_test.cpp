@@ -76,7 +76,7 @@ TEST_F(Kinds, HitFlashTintsByColourAndRestoresIt) {
 TEST_F(Kinds, FlyingItemArrivesAfterFiftyFramesWhereverTheBubbleIs) {
   orderbubblex[3][2] = 1500;
   orderbubbley[3][2] = 200;
-  player_orderitem[1][3][2] = 4;
+  players[1].m3.player_orderitem[3][2] = 4;
   int s = spawneffect(300, 800, 10404, 0, 0);
   effect_orderslot[s] = 3;
   effect_orderplace[s] = 2;
@@ -89,7 +89,7 @@ TEST_F(Kinds, FlyingItemArrivesAfterFiftyFramesWhereverTheBubbleIs) {
   frame();
   EXPECT_EQ(effect_type[s], 0);
   // The hit was booked when the board sent the item: the arrival only shows its coins.
-  EXPECT_EQ(player_orderitem[1][3][2], 4) << "the board's orders are the board's";
+  EXPECT_EQ(players[1].m3.player_orderitem[3][2], 4) << "the board's orders are the board's";
   EXPECT_EQ(levelcoins, 0);
   EXPECT_GT(count([](int t) { return t >= 42000 && t <= 42199; }), 0) << "its coins fly";
   // The hit flash lands on the bubble where it is now.
@@ -114,7 +114,7 @@ TEST_F(Kinds, StickerAwardShowsTheStickerFoundAndLeavesTheRecordAlone) {
   EXPECT_EQ(stickerflying, 1);
   for (int f = 2; f <= 100; f++) frame();
   EXPECT_EQ(effect_type[s], 42313);
-  EXPECT_EQ(player_sticker[1][13], 0);
+  EXPECT_EQ(players[1].player_sticker[13], 0);
   EXPECT_GT(count([](int t) { return t == 51; }), 0) << "it burst into sparks at frame 51";
   int n = framesuntilfree(s);
   EXPECT_EQ(100 + n, 151);

@@ -39,11 +39,11 @@ struct Progress {
 
 Progress progressof(int p) {
   Progress g;
-  g.maxlevel = player_maxlevel[p];
-  for (int l = 1; l <= LEVELS; l++) g.stars[l] = player_stars[p][l];
-  for (int e = 1; e <= 30; e++) g.episodes[e] = player_episodedone[p][e];
-  for (int s = 1; s <= 20; s++) g.stickers[s] = player_sticker[p][s];
-  for (int k = 1; k <= 4; k++) g.pages[k] = player_stickerpage[p][k];
+  g.maxlevel = players[p].player_maxlevel;
+  for (int l = 1; l <= LEVELS; l++) g.stars[l] = players[p].player_stars[l];
+  for (int e = 1; e <= 30; e++) g.episodes[e] = players[p].player_episodedone[e];
+  for (int s = 1; s <= 20; s++) g.stickers[s] = players[p].player_sticker[s];
+  for (int k = 1; k <= 4; k++) g.pages[k] = players[p].player_stickerpage[k];
   return g;
 }
 
@@ -165,8 +165,8 @@ std::string checkcards() {
 
 std::string checkcoins() {
   for (int p = 1; p <= maxplayers; p++)
-    if (player_coins[p] < 0 && mem.coins[p] >= 0)
-      return "player " + std::to_string(p) + " has " + std::to_string(player_coins[p]) +
+    if (players[p].player_coins < 0 && mem.coins[p] >= 0)
+      return "player " + std::to_string(p) + " has " + std::to_string(players[p].player_coins) +
              " coins (" + std::to_string(mem.coins[p]) + " before the frame)";
   return "";
 }
@@ -175,8 +175,8 @@ std::string checkcoins() {
 // that no booking made leaves the two apart.
 std::string checkcoinledger() {
   for (int p = 1; p <= maxplayers; p++)
-    if (player_coins[p] != ledger_coins[p])
-      return "player " + std::to_string(p) + " has " + std::to_string(player_coins[p]) +
+    if (players[p].player_coins != ledger_coins[p])
+      return "player " + std::to_string(p) + " has " + std::to_string(players[p].player_coins) +
              " coins, the bookings left " + std::to_string(ledger_coins[p]) + " (" +
              std::to_string(mem.coins[p]) + " before the frame)";
   return "";
@@ -225,7 +225,7 @@ std::string firstdifference(const std::string& a, const std::string& b,
   while (i < n && a[i] == b[i]) i++;
   if (i == n && a.size() == b.size()) return "";
   int index = int(i / 4), group = 0, at = 0;
-  walkplayer(16, [&](int&, int, int g) {
+  walkplayer(players[16], [&](int&, int, int g) {
     if (at++ == index) group = g;
   });
   auto intat = [](const std::string& s, size_t k) {
@@ -392,9 +392,9 @@ void invariants_beforeframe() {
   plat_takewrites();  // what the test itself wrote between frames is its own business
   for (int p = 1; p <= maxplayers; p++) {
     mem.progress[p] = progressof(p);
-    mem.coins[p] = player_coins[p];
+    mem.coins[p] = players[p].player_coins;
     // Coins a test gave between frames are its own business: the ledger starts from them.
-    if (player_coins[p] != ledger_coins[p]) ledgeropen(p);
+    if (players[p].player_coins != ledger_coins[p]) ledgeropen(p);
   }
   mem.boardlive = solitaireboard.gamestat >= GAME_DEALING;
   if (mem.boardlive) mem.cards = cardplaces(solitaireboard);

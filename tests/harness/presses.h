@@ -17,12 +17,22 @@ inline void harness_press(int x, int y) {
   harness_frames(1);
 }
 
-// The last button drawn with this label in the last frame, or nullptr.
-inline const ButtonReport* harness_button(const std::string& label) {
+// The last button of the last frame for which match(button) holds, or nullptr.
+template <class Match>
+const ButtonReport* harness_findbutton(Match&& match) {
   const ButtonReport* found = nullptr;
   for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
+    if (match(b)) found = &b;
   return found;
+}
+
+// The last button drawn with this label in the last frame, or nullptr.
+inline const ButtonReport* harness_button(const std::string& label) {
+  return harness_findbutton([&](const ButtonReport& b) { return b.label == label; });
+}
+// The last button of this kind in the last frame, or nullptr.
+inline const ButtonReport* harness_buttonofkind(int kind) {
+  return harness_findbutton([&](const ButtonReport& b) { return b.kind == kind; });
 }
 
 inline bool harness_pressbutton(const std::string& label) {

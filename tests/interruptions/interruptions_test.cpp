@@ -16,6 +16,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "match3/m3screen.h"
 #include "match3/match3.h"
@@ -79,15 +80,15 @@ std::ostream& operator<<(std::ostream& s, const Holdings& h) {
 
 Holdings holdings(int p) {
   Holdings h;
-  h.coins = player_coins[p];
-  h.undos = player_undos[p];
-  h.maxlevel = player_maxlevel[p];
-  for (int l = 1; l <= 300; l++) h.stars += player_stars[p][l];
-  for (int e = 1; e <= EPISODES; e++) h.episodes += player_episodedone[p][e] << e;
-  for (int k = 1; k <= STICKERS; k++) h.stickers += player_sticker[p][k] != 0;
-  for (int r = 1; r <= STICKER_ROWS; r++) h.rows += player_stickerpage[p][r];
-  for (int k = WILDCARD_LOW; k <= WILDCARD_HIGH; k++) h.wildcards += player_powerup[p][k] << k;
-  for (int s = 1; s <= EXTRA_SLOTS; s++) h.extras[s] = player_booster[p][s];
+  h.coins = players[p].player_coins;
+  h.undos = players[p].player_undos;
+  h.maxlevel = players[p].player_maxlevel;
+  for (int l = 1; l <= 300; l++) h.stars += players[p].player_stars[l];
+  for (int e = 1; e <= EPISODES; e++) h.episodes += players[p].player_episodedone[e] << e;
+  for (int k = 1; k <= STICKERS; k++) h.stickers += players[p].player_sticker[k] != 0;
+  for (int r = 1; r <= STICKER_ROWS; r++) h.rows += players[p].player_stickerpage[r];
+  for (int k = WILDCARD_LOW; k <= WILDCARD_HIGH; k++) h.wildcards += players[p].player_powerup[k] << k;
+  for (int s = 1; s <= EXTRA_SLOTS; s++) h.extras[s] = players[p].player_booster[s];
   return h;
 }
 
@@ -110,7 +111,7 @@ std::string broken;  // the first rule broken, with its frame
 Progress progressof(int p) {
   Holdings h = holdings(p);
   int episodes = 0;
-  for (int e = 1; e <= EPISODES; e++) episodes += player_episodedone[p][e];
+  for (int e = 1; e <= EPISODES; e++) episodes += players[p].player_episodedone[e];
   return {h.maxlevel, h.stars, episodes, h.stickers, h.rows};
 }
 
@@ -180,15 +181,8 @@ void press(float x, float y) {
   frames(1);
 }
 
-const ButtonReport* buttonlabelled(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label) found = &b;
-  return found;
-}
-
 bool pressbutton(const std::string& label) {
-  const ButtonReport* b = buttonlabelled(label);
+  const ButtonReport* b = harness_button(label);
   if (!b) return false;
   press(b->x, b->y);
   return true;
@@ -227,10 +221,10 @@ void bootgame(const std::vector<std::string>& more = {}) {
 // The player's record as the state starts from, saved, and followed from now on.
 void baseline(int maxlevel, int coins) {
   int p = currentplayer;
-  player_maxlevel[p] = std::max(player_maxlevel[p], maxlevel);
-  for (int l = 1; l <= maxlevel; l++) player_unlocked[p][l] = 1;
-  player_coins[p] = coins;
-  player_undos[p] = 3;
+  players[p].player_maxlevel = std::max(players[p].player_maxlevel, maxlevel);
+  for (int l = 1; l <= maxlevel; l++) players[p].player_unlocked[l] = 1;
+  players[p].player_coins = coins;
+  players[p].player_undos = 3;
   choosecoinplan(p, 2);
   stickerhelpshown(p);
   ledgeropen(p);
@@ -283,7 +277,7 @@ void dealing() {
 
 void midundo() {
   startsolitaire();
-  int undos = player_undos[currentplayer];
+  int undos = players[currentplayer].player_undos;
   int s = fittingcard();
   ASSERT_GT(s, 0);
   press(cardx(s), cardy(s));
@@ -291,7 +285,7 @@ void midundo() {
   press(float(halfwidth + 240), float(screenheight - 50));
   until([] { return undotimer >= 45; }, 100);
   ASSERT_GT(undotimer, 0);
-  ASSERT_EQ(player_undos[currentplayer], undos - 1) << "the undo is charged as it starts";
+  ASSERT_EQ(players[currentplayer].player_undos, undos - 1) << "the undo is charged as it starts";
 }
 
 void midpower() {
@@ -299,23 +293,23 @@ void midpower() {
   solitaireboard.extraslot[1] = EXTRA_ZOMBIESLAP;  // the player bought one in the shop
   frames(2);
   saveplayer(currentplayer);
-  ASSERT_EQ(player_booster[currentplayer][1], EXTRA_ZOMBIESLAP);
+  ASSERT_EQ(players[currentplayer].player_booster[1], EXTRA_ZOMBIESLAP);
   press(extraslotx(1), extrasloty());
   until([] { return solitaireboard.zombieslap == 1; }, 100);
   ASSERT_EQ(solitaireboard.zombieslap, 1) << "the slap waits for its card";
-  ASSERT_EQ(player_booster[currentplayer][1], EXTRA_NONE) << "the card is spent";
+  ASSERT_EQ(players[currentplayer].player_booster[1], EXTRA_NONE) << "the card is spent";
 }
 
 void resultcounting() {
   startsolitaire(SOLITAIRE_LEVEL);
-  int coins = player_coins[currentplayer];
+  int coins = players[currentplayer].player_coins;
   Board& b = solitaireboard;
   for (int s = 1; s <= BOARD_SLOTS; s++) b.card[s].value = CARD_EMPTY;  // all cards played
   for (int p = 1; p <= BOARD_PILES; p++) b.pilecount[p] = -1;
   until([] { return leveldone >= 560; }, 700);
   ASSERT_EQ(gameresult, RESULT_WON);
-  ASSERT_GT(player_coins[currentplayer], coins) << "the win is booked";
-  ASSERT_EQ(player_maxlevel[currentplayer], SOLITAIRE_LEVEL + 1);
+  ASSERT_GT(players[currentplayer].player_coins, coins) << "the win is booked";
+  ASSERT_EQ(players[currentplayer].player_maxlevel, SOLITAIRE_LEVEL + 1);
 }
 
 void cascade() {
@@ -336,7 +330,7 @@ void roomsolved() {
   frames(10);
   roomstate.roomsolved = 1;  // the room's last step
   until([] { return roomstate.roomsolved >= 12; }, 30);
-  ASSERT_EQ(player_maxlevel[currentplayer], ROOM_LEVEL + 1) << "the room's win is booked";
+  ASSERT_EQ(players[currentplayer].player_maxlevel, ROOM_LEVEL + 1) << "the room's win is booked";
 }
 
 void entermapwith(int maxlevel, int coins) {
@@ -376,7 +370,7 @@ void episodereward() {
     ASSERT_TRUE(pressbutton(adventuretext(episode, c[0].line)));
     if (i == 1) {
       until([] { return rewardapplied == 1; }, 60);
-      ASSERT_EQ(player_coins[1], 80) << "episode 1 rewards 20 coins";
+      ASSERT_EQ(players[1].player_coins, 80) << "episode 1 rewards 20 coins";
     }
   }
   until([] { return rewardframes > 60; }, 100);
@@ -393,14 +387,13 @@ void purchase() {
     until([] { return popupanim == 0; }, 40);
   }
   frames(5);
-  const ButtonReport* buy = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 9 && std::abs(b.y - 475) < 1 && std::abs(b.x - (250 + halfwidth - 625)) < 1)
-      buy = &b;
+  const ButtonReport* buy = harness_findbutton([](const ButtonReport& b) {
+    return b.kind == 9 && std::abs(b.y - 475) < 1 && std::abs(b.x - (250 + halfwidth - 625)) < 1;
+  });
   ASSERT_NE(buy, nullptr) << "the first offer's buy button";
   press(buy->x, buy->y);
-  ASSERT_EQ(player_booster[1][1], EXTRA_ZOMBIESLAP);
-  ASSERT_EQ(player_coins[1], 1000 - shopprice[2]);
+  ASSERT_EQ(players[1].player_booster[1], EXTRA_ZOMBIESLAP);
+  ASSERT_EQ(players[1].player_coins, 1000 - shopprice[2]);
 }
 
 void albumflying() {
@@ -409,14 +402,14 @@ void albumflying() {
   saveplayer(1);
   watchfrom(1);
   ASSERT_TRUE(pressbutton(menutext(14, 11)));
-  until([] { return player_sticker[1][7] >= STICKER_FLYING || player_sticker[1][2] >= STICKER_FLYING; },
+  until([] { return players[1].player_sticker[7] >= STICKER_FLYING || players[1].player_sticker[2] >= STICKER_FLYING; },
         300);
-  ASSERT_TRUE(player_sticker[1][7] >= STICKER_FLYING || player_sticker[1][2] >= STICKER_FLYING);
+  ASSERT_TRUE(players[1].player_sticker[7] >= STICKER_FLYING || players[1].player_sticker[2] >= STICKER_FLYING);
 }
 
 void revealing() {
   resultcounting();
-  until([] { return buttonlabelled(gametext(8, 5)) != nullptr && leveldone > 760; }, 400);
+  until([] { return harness_button(gametext(8, 5)) != nullptr && leveldone > 760; }, 400);
   ASSERT_TRUE(pressbutton(gametext(8, 5)));
   until([] { return screenstate == SCREEN_MAP && faded() && unlocktimer > 40; }, 300);
   ASSERT_GT(unlocktimer, 0) << "the map shows the way to the new point";
@@ -547,9 +540,8 @@ bool drawn(const std::string& part) {
 }
 
 bool buttonlive() {
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.group == activegroup && b.group >= 1) return true;
-  return false;
+  auto live = [](const ButtonReport& b) { return b.group == activegroup && b.group >= 1; };
+  return harness_findbutton(live) != nullptr;
 }
 
 // Whatever screen the game is on once the interruption is over takes input: a level deals
@@ -559,8 +551,8 @@ void expectplayable() {
   until(calm, 900);
   ASSERT_TRUE(calm()) << "screen " << screenstate << ", popup " << popupid;
   if (screenstate == SCREEN_LEVEL && leveldone > 0) {
-    until([] { return buttonlabelled(gametext(8, 4)) != nullptr; }, 800);
-    EXPECT_NE(buttonlabelled(gametext(8, 4)), nullptr) << "the result's buttons";
+    until([] { return harness_button(gametext(8, 4)) != nullptr; }, 800);
+    EXPECT_NE(harness_button(gametext(8, 4)), nullptr) << "the result's buttons";
   } else if (screenstate == SCREEN_LEVEL && leveltype[curlevel] == LEVEL_SOLITAIRE) {
     until(solitaireready, 400);
     EXPECT_TRUE(solitaireready()) << "the level takes clicks";

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "harness/harness.h"
 #include "harness/invariants.h"
+#include "harness/screens.h"
 #include "platform/input.h"
 #include "players/booking.h"
 #include "players/players.h"
@@ -26,16 +27,16 @@ void setup() {
   harness_boot();
   Board& b = solitaireboard;
   DealParams d;
-  newboard(b, d, 5);
+  newboard(b, leveldef(1), d, 5);
   b.gamestat = GAME_PLAYING;
   performdraw(b);
-  player_maxlevel[P] = 10;
-  player_stars[P][5] = 3;
-  player_episodedone[P][2] = 1;
-  player_sticker[P][3] = 210;
-  player_stickerpage[P][1] = 1;
-  player_coins[P] = 50;
-  player_name[P] = "Ada";
+  players[P].player_maxlevel = 10;
+  players[P].player_stars[5] = 3;
+  players[P].player_episodedone[2] = 1;
+  players[P].player_sticker[3] = 210;
+  players[P].player_stickerpage[1] = 1;
+  players[P].player_coins = 50;
+  players[P].player_name = "Ada";
 }
 
 int boardslot() {  // an ordinary card on the board
@@ -69,27 +70,27 @@ const Case cases[] = {
     {"a board card gone without a power", nullptr, vanish, "each card in one place"},
     {"a board card knocked away by the running slap", [] { solitaireboard.zombieslap = 1; },
      vanish, nullptr},
-    {"a new deal", nullptr, [] { newboard(solitaireboard, DealParams(), 6); }, nullptr},
-    {"coins below zero", nullptr, [] { player_coins[P] = -5; }, "coins never negative"},
-    {"the highest level lowered", nullptr, [] { player_maxlevel[P] = 9; },
+    {"a new deal", nullptr, [] { newboard(solitaireboard, leveldef(1), DealParams(), 6); }, nullptr},
+    {"coins below zero", nullptr, [] { players[P].player_coins = -5; }, "coins never negative"},
+    {"the highest level lowered", nullptr, [] { players[P].player_maxlevel = 9; },
      "progress never goes back"},
-    {"a level's stars lowered", nullptr, [] { player_stars[P][5] = 2; },
+    {"a level's stars lowered", nullptr, [] { players[P].player_stars[5] = 2; },
      "progress never goes back"},
-    {"an episode played no more", nullptr, [] { player_episodedone[P][2] = 0; },
+    {"an episode played no more", nullptr, [] { players[P].player_episodedone[2] = 0; },
      "progress never goes back"},
-    {"a placed sticker new again", nullptr, [] { player_sticker[P][3] = 99; },
+    {"a placed sticker new again", nullptr, [] { players[P].player_sticker[3] = 99; },
      "progress never goes back"},
-    {"an album row unpaid", nullptr, [] { player_stickerpage[P][1] = 0; },
+    {"an album row unpaid", nullptr, [] { players[P].player_stickerpage[1] = 0; },
      "progress never goes back"},
     {"the player's own reset of the profile", nullptr, [] { restartplayer(P); }, nullptr},
     {"progress and coins going up", nullptr,
      [] {
-       player_maxlevel[P] = 11, player_stars[P][6] = 1;
-       player_sticker[P][4] = 99;
+       players[P].player_maxlevel = 11, players[P].player_stars[6] = 1;
+       players[P].player_sticker[4] = 99;
        bookcoins(P, 30);
      },
      nullptr},
-    {"coins moved without a booking", nullptr, [] { player_coins[P] += 30; },
+    {"coins moved without a booking", nullptr, [] { players[P].player_coins += 30; },
      "coins change only by a booked event"},
     {"a save", nullptr, [] { saveplayer(P); }, nullptr},
     {"a save whose file is changed after it", nullptr,
@@ -102,7 +103,7 @@ const Case cases[] = {
      "a save reads back as the record"},
     {"a save of a value that loading repairs", nullptr,
      [] {
-       player_stars[P][7] = 9;
+       players[P].player_stars[7] = 9;
        saveplayer(P);
      },
      "a save reads back as the record"},
@@ -139,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, Invariants, ::testing::ValuesIn(cases), casena
 TEST(InvariantsBetweenFrames, ATestsOwnSetUpIsNotJudged) {
   setup();
   harness_frames(2);
-  player_maxlevel[P] = 3;
-  player_coins[P] = -1;
+  players[P].player_maxlevel = 3;
+  players[P].player_coins = -1;
   vanish();
   invariants_beforeframe();
   EXPECT_EQ(invariants_afterframe(true), "");
@@ -150,7 +151,7 @@ TEST(InvariantsBetweenFrames, ATestsOwnSetUpIsNotJudged) {
 // reacts for a second after the fade, the rule names the screen.
 TEST(InvariantsScreens, AScreenThatTakesNoInputIsNamed) {
   setup();
-  harness_until([] { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }, 3000);
+  harness_until(harness_atmenu, 3000);
   ASSERT_EQ(screenstate, SCREEN_MENU);
   harness_frames(5);
   starttransition(SCREEN_MENU);
@@ -168,7 +169,7 @@ TEST(InvariantsScreens, AScreenThatTakesNoInputIsNamed) {
 
 TEST(InvariantsScreens, TheMenuEnteredAgainPasses) {
   setup();
-  harness_until([] { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }, 3000);
+  harness_until(harness_atmenu, 3000);
   starttransition(SCREEN_MENU);
   std::string report;
   for (int i = 0; i < 100; i++) {

@@ -21,6 +21,7 @@
 #include "harness/harness.h"
 #include "harness/m3presses.h"
 #include "harness/presses.h"
+#include "harness/screens.h"
 #include "map/map.h"
 #include "match3/m3player.h"
 #include "match3/m3screen.h"
@@ -37,12 +38,11 @@
 namespace {
 
 bool fadedin() { return fadestate == 1 && fade >= 255; }
-bool atmenu() { return screenstate == SCREEN_MENU && fadedin(); }
 
 // A press of the left button that lasts a frame, as a person's click does.
 void press(int x, int y) { harness_press(x, y); }
 
-const ButtonReport* findbutton(const std::string& label) {
+const ButtonReport* harness_button(const std::string& label) {
   return harness_button(label);
 }
 
@@ -245,8 +245,8 @@ void levelstep() {
       if (!won) tally.lost[curlevel]++;
     }
     std::string label = won ? (curlevel == 100 ? gametext(8, 8) : gametext(8, 5)) : gametext(8, 4);
-    if (findbutton(label) && popupanim == 0) {
-      press(int(findbutton(label)->x), int(findbutton(label)->y));
+    if (harness_button(label) && popupanim == 0) {
+      press(int(harness_button(label)->x), int(harness_button(label)->y));
       harness_until([] { return leveldone == 0 || screenstate != SCREEN_LEVEL || fadestate != 1; },
                     200);
       harness_until(fadedin, 200);
@@ -302,7 +302,7 @@ void mapstep() {
     return;
   }
   int p = currentplayer;
-  if (!clickbutton(menutext(14, player_maxlevel[p] > 100 ? 10 : 6))) {
+  if (!clickbutton(menutext(14, players[p].player_maxlevel > 100 ? 10 : 6))) {
     harness_frames(1);
     return;
   }
@@ -340,9 +340,9 @@ bool journeystep() {
 void trace(long step) {
   static int lastscreen = -100, lastpoint = -1;
   if (!std::getenv("JOURNEY_DEBUG")) return;
-  if (screenstate == lastscreen && player_maxlevel[1] == lastpoint && step % 20000 != 0) return;
+  if (screenstate == lastscreen && players[1].player_maxlevel == lastpoint && step % 20000 != 0) return;
   lastscreen = screenstate;
-  lastpoint = player_maxlevel[1];
+  lastpoint = players[1].player_maxlevel;
   std::printf("step %ld: point %d, screen %d, popup %d/%d, level %d (type %d), leveldone %d, "
               "level frames %d\n",
               step, lastpoint, screenstate, popupid, popupanim, curlevel, leveltype[curlevel],
@@ -356,15 +356,15 @@ TEST(Journey, FromTheIntroToTheOutroWithEveryLevelWon) {
   o.args = {"--data", harness_overlaydata({{"branding/splashconfig.txt", "file none\n"}}),
             "--seed", std::getenv("JOURNEY_SEED") ? std::getenv("JOURNEY_SEED") : "1717"};
   harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
+  harness_until(harness_atmenu, 3000);
+  ASSERT_TRUE(harness_atmenu()) << "the game did not reach the main menu";
   headless_record(false);  // the journey reads the game's globals, not the draws
   initplaymodel();
 
   // A new profile on the map, as the profile list makes one.
   currentplayer = 1;
   resetplayer(1);
-  player_name[1] = "Journey";
+  players[1].player_name = "Journey";
   starttransition(SCREEN_MAP);
 
   long steps = 0;
@@ -374,7 +374,7 @@ TEST(Journey, FromTheIntroToTheOutroWithEveryLevelWon) {
     trace(steps);
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(600)) break;
     // A level lost over and over is a fault of the game or of the player: stop there.
-    int n = player_maxlevel[1];
+    int n = players[1].player_maxlevel;
     if (n >= 1 && n <= LEVELS && tally.lost[n] > 20) break;
   }
   double seconds =
@@ -390,7 +390,7 @@ TEST(Journey, FromTheIntroToTheOutroWithEveryLevelWon) {
               "closed, %d clicks not taken\n",
               seconds, steps, totallost, losses.c_str(), tally.episodes, tally.popupsclosed,
               tally.mismatches);
-  ASSERT_TRUE(done) << "stopped on screen " << screenstate << " at point " << player_maxlevel[1]
+  ASSERT_TRUE(done) << "stopped on screen " << screenstate << " at point " << players[1].player_maxlevel
                     << " (popup " << popupid << ", level " << curlevel << ")";
   EXPECT_EQ(screenstate, SCREEN_OUTRO);
   EXPECT_EQ(tally.stories, 1) << "the story intro plays once, before level 1";
@@ -402,22 +402,22 @@ TEST(Journey, FromTheIntroToTheOutroWithEveryLevelWon) {
 
   // The player file on disk holds the journey.
   ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(1))), 0);
-  EXPECT_EQ(player_maxlevel[16], LEVELS + 1) << "every level won";
-  EXPECT_EQ(player_name[16], "Journey");
+  EXPECT_EQ(players[16].player_maxlevel, LEVELS + 1) << "every level won";
+  EXPECT_EQ(players[16].player_name, "Journey");
   for (int n = 1; n <= LEVELS; n++) {
     SCOPED_TRACE("level " + std::to_string(n));
-    EXPECT_NE(player_unlocked[16][n], 0);
+    EXPECT_NE(players[16].player_unlocked[n], 0);
     if (leveltype[n] == LEVEL_SOLITAIRE || leveltype[n] == LEVEL_MATCH3) {
-      EXPECT_GE(player_stars[16][n], 1);
-      EXPECT_LE(player_stars[16][n], 3);
+      EXPECT_GE(players[16].player_stars[n], 1);
+      EXPECT_LE(players[16].player_stars[n], 3);
     }
   }
-  for (int e = 1; e <= EPISODES; e++) EXPECT_EQ(player_episodedone[16][e], 1) << "episode " << e;
-  EXPECT_EQ(adload[16], 0) << "nothing left to resume";
+  for (int e = 1; e <= EPISODES; e++) EXPECT_EQ(players[16].player_episodedone[e], 1) << "episode " << e;
+  EXPECT_EQ(players[16].adload, 0) << "nothing left to resume";
   if (std::getenv("JOURNEY_DEBUG"))
     std::printf("saved: rooms' stars %d %d, star sum %d, coins %d, map point %d\n",
-                player_stars[16][8], player_stars[16][48], player_starsum[16], player_coins[16],
-                player_mappoint[16]);
+                players[16].player_stars[8], players[16].player_stars[48], players[16].player_starsum, players[16].player_coins,
+                players[16].player_mappoint);
 }
 
 }  // namespace

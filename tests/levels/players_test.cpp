@@ -54,9 +54,8 @@ void peaklevel() {
 std::unique_ptr<Board> dealt(uint64_t seed, int talon) {
   std::unique_ptr<Board> b(new Board);
   DealParams d;
-  d.level = L;
   d.maplevel = 7;
-  newboard(*b, d, seed);
+  newboard(*b, leveldef(L), d, seed);
   if (talon > 0) b->taloncount = std::min(b->taloncount, talon);  // a short talon keeps the search small
   settleboard(*b);
   return b;

@@ -46,8 +46,8 @@ bool kindon(int l, int kind) {
 std::unique_ptr<Board> deal(int l, uint64_t seed) {
   std::unique_ptr<Board> b(new Board);
   DealParams d;
-  d.level = d.maplevel = d.maxlevel = l;
-  newboard(*b, d, seed);
+  d.maplevel = d.maxlevel = l;
+  newboard(*b, leveldef(l), d, seed);
   settleboard(*b);
   return b;
 }
@@ -179,8 +179,8 @@ TEST_F(ShippedLevels, SolitaireThresholdsAndFaceDownCardsMakeSense) {
     // Every card dealt face down lies under another card (else it would turn up at once).
     std::unique_ptr<Board> b(new Board);
     DealParams d;
-    d.level = d.maplevel = l;
-    newboard(*b, d, 3);
+    d.maplevel = l;
+    newboard(*b, leveldef(l), d, 3);
     int closed = 0;
     for (int s = 1; s <= BOARD_SLOTS; s++) {
       const BoardCard& c = b->card[s];

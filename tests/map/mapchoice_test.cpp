@@ -45,13 +45,13 @@ TEST_F(Map, AChosenPointLeadsToItsScreen) {
     if (c.target == -100) {
       EXPECT_EQ(fadestate, 1);
       EXPECT_EQ(maplevel, 77);
-      EXPECT_EQ(player_mappoint[1], c.progress.mappoint);
+      EXPECT_EQ(players[1].player_mappoint, c.progress.mappoint);
       continue;
     }
     EXPECT_EQ(fadestate, 2);
     EXPECT_EQ(fadetarget, c.target);
     EXPECT_EQ(maplevel, c.point);
-    EXPECT_EQ(player_mappoint[1], c.point);
+    EXPECT_EQ(players[1].player_mappoint, c.point);
     EXPECT_EQ(quickrestart, 0) << "the level screen loads its images afresh";
   }
 }
@@ -71,20 +71,20 @@ TEST_F(Map, ChoosingAnotherPointGivesUpTheUnfinishedLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     makeprofile({8, 5, 1});
-    player_levelscore[1] = 120;
-    player_levelcoins[1] = 35;
-    card_taken[1][4] = 1;
-    player_ordertimer[1][3] = 17;
-    player_ordersize[1][3] = 4;
+    players[1].player_levelscore = 120;
+    players[1].player_levelcoins = 35;
+    players[1].board.card_taken[4] = 1;
+    players[1].m3.player_ordertimer[3] = 17;
+    players[1].m3.player_ordersize[3] = 4;
     entermap();
     clickpoint(c.point);
     EXPECT_EQ(fadetarget, c.target);
-    EXPECT_EQ(adload[1], c.kept ? 1 : 0);
-    EXPECT_EQ(player_levelscore[1], c.kept ? 120 : 0);
-    EXPECT_EQ(player_levelcoins[1], c.kept ? 35 : 0);
-    EXPECT_EQ(card_taken[1][4], c.kept ? 1 : 0);
-    EXPECT_EQ(player_ordersize[1][3], c.kept ? 4 : 0);
-    EXPECT_EQ(player_ordertimer[1][3], 17) << "the orders' timers stay";
+    EXPECT_EQ(players[1].adload, c.kept ? 1 : 0);
+    EXPECT_EQ(players[1].player_levelscore, c.kept ? 120 : 0);
+    EXPECT_EQ(players[1].player_levelcoins, c.kept ? 35 : 0);
+    EXPECT_EQ(players[1].board.card_taken[4], c.kept ? 1 : 0);
+    EXPECT_EQ(players[1].m3.player_ordersize[3], c.kept ? 4 : 0);
+    EXPECT_EQ(players[1].m3.player_ordertimer[3], 17) << "the orders' timers stay";
   }
 }
 
@@ -112,9 +112,9 @@ TEST_F(Map, ThePlayButtonStartsTheNewestPoint) {
     EXPECT_EQ(fadestate, 2);
     EXPECT_EQ(fadetarget, c.target);
     // The marker stays on the map's last point when the button goes on to the outro.
-    EXPECT_EQ(player_mappoint[1], std::min(c.progress.maxlevel, 100));
+    EXPECT_EQ(players[1].player_mappoint, std::min(c.progress.maxlevel, 100));
     EXPECT_EQ(maplevel, c.progress.maxlevel);
-    EXPECT_EQ(adload[1], c.kept ? 1 : 0);
+    EXPECT_EQ(players[1].adload, c.kept ? 1 : 0);
   }
 }
 
@@ -149,7 +149,7 @@ TEST_F(Map, EpisodesBelongToPoints10And30To90) {
 TEST_F(Map, AnEpisodePointWithoutAnEpisodeToShowStartsItsLevel) {
   // Point 10's episode has been played: the point goes on to its level.
   bootmap({12, 12, 0});
-  player_episodedone[1][1] = 1;
+  players[1].player_episodedone[1] = 1;
   clickpoint(10);
   EXPECT_EQ(popupid, 0);
   EXPECT_EQ(textadventurepoint, 0);
@@ -162,5 +162,5 @@ TEST_F(Map, PointsCannotBeChosenWhileAPopupIsOpen) {
   harness_frames(20);
   clickpoint(4);
   EXPECT_EQ(fadestate, 1);
-  EXPECT_EQ(player_mappoint[1], 8);
+  EXPECT_EQ(players[1].player_mappoint, 8);
 }

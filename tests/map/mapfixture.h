@@ -15,6 +15,8 @@
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "harness/presses.h"
+#include "harness/profiles.h"
+#include "harness/screens.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
@@ -47,8 +49,7 @@ inline std::string mapdata(const std::string& points) {
   return dir;
 }
 
-inline bool atmenu() { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }
-inline bool atmap() { return screenstate == SCREEN_MAP && fadestate == 1 && fade >= 255; }
+inline bool atmap() { return harness_settledon(SCREEN_MAP); }
 
 struct Progress {
   int maxlevel = 1;
@@ -57,20 +58,13 @@ struct Progress {
 };
 
 inline void bootmenu(const std::string& points = pointsfile()) {
-  HarnessOptions o;
-  o.args = {"--data", mapdata(points)};
-  harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
+  ASSERT_TRUE(harness_bootmenu({"--data", mapdata(points)}))
+      << "the game did not reach the main menu";
 }
 
 inline void makeprofile(const Progress& g) {
-  currentplayer = 1;
-  resetplayer(1);
-  player_name[1] = "Wren";
-  player_maxlevel[1] = g.maxlevel;
-  player_mappoint[1] = g.mappoint;
-  adload[1] = g.adload;
+  harness_profile(1).name("Wren").maxlevel(g.maxlevel).mappoint(g.mappoint).adload(g.adload)
+      .current();
   for (int n = 1; n <= LEVELS; n++) leveltype[n] = LEVEL_SOLITAIRE;
 }
 
@@ -88,8 +82,8 @@ inline void bootmap(const Progress& g, const std::string& points = pointsfile())
 
 inline void backtomenu() {
   starttransition(SCREEN_MENU);
-  harness_until(atmenu, 200);
-  ASSERT_TRUE(atmenu());
+  harness_until(harness_atmenu, 200);
+  ASSERT_TRUE(harness_atmenu());
 }
 
 // The map scrolled so that point n stands in the middle of the screen.
@@ -105,10 +99,6 @@ inline void press(int x, int y) { harness_press(x, y); }
 inline void clickpoint(int n) {
   centreon(n);
   press(pointscreenx(n), mappoint_y[n]);
-}
-
-inline const ButtonReport* findbutton(const std::string& label) {
-  return harness_button(label);
 }
 
 inline bool clickbutton(const std::string& label) { return harness_pressbutton(label); }

@@ -221,10 +221,10 @@ TEST_F(Map, StepsFollowTheDistanceBetweenPoints) {
 TEST_F(Map, WonPointsShowTheirStars) {
   bootmenu();
   makeprofile({6, 6, 0});
-  player_stars[1][2] = 1;
-  player_stars[1][3] = 2;
-  player_stars[1][4] = 3;
-  player_stars[1][6] = 3;  // the newest point shows none
+  players[1].player_stars[2] = 1;
+  players[1].player_stars[3] = 2;
+  players[1].player_stars[4] = 3;
+  players[1].player_stars[6] = 3;  // the newest point shows none
   entermap();
   harness_frames(1);
   auto near = [](int n) {
@@ -255,7 +255,7 @@ int pointbrightness(int n, const char* image) {
 TEST_F(Map, PointsNotYetOpenAreDrawnDim) {
   bootmenu();
   makeprofile({4, 4, 0});
-  player_stars[1][2] = 2;
+  players[1].player_stars[2] = 2;
   unlockpoint = 4;  // point 4 has just been won open and is being revealed
   unlocktimer = 1;
   entermap();
@@ -293,17 +293,17 @@ TEST_F(Map, TheChecklistTicksOffTheChaptersReached) {
     SCOPED_TRACE(c.maxlevel);
     backtomenu();  // the map of the case before does not see this profile
     makeprofile({c.maxlevel, std::min(c.maxlevel, 100), 0});
-    player_maptutorial[1] = c.tutorial;
+    players[1].player_maptutorial = c.tutorial;
     entermap();
     for (int i = 1; i <= CHECKLIST_LINES; i++)
-      EXPECT_EQ(player_mapmilestone[1][i], i <= c.ticked ? 1 : 0) << "line " << i;
+      EXPECT_EQ(players[1].player_mapmilestone[i], i <= c.ticked ? 1 : 0) << "line " << i;
     audio_clearrecords();
     harness_until([] { return mapframes > 200; }, 300);
     for (int i = 1; i <= CHECKLIST_LINES; i++)
-      EXPECT_EQ(player_mapmilestone[1][i], i <= c.ticked ? MILESTONE_DONE : 0) << "line " << i;
+      EXPECT_EQ(players[1].player_mapmilestone[i], i <= c.ticked ? MILESTONE_DONE : 0) << "line " << i;
     EXPECT_EQ(soundsplayed("lineout.ogg"), c.ticked > 0 ? 1 : 0) << "once, all lines together";
     harness_until([] { return mapframes > 460; }, 300);
-    EXPECT_EQ(player_maptutorial[1], c.nineline ? TUTORIAL_END : 0);
+    EXPECT_EQ(players[1].player_maptutorial, c.nineline ? TUTORIAL_END : 0);
     bool nine = false;
     for (const DrawRecord& d : harness_draws())
       if (d.text && d.str == gametext(5, 9)) nine = true;

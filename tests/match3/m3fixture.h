@@ -107,7 +107,7 @@ struct M3Play {
   void start(int level, uint64_t seed = 1, int relaxed = 0) {
     M3Carry carry;
     carry.relaxed = relaxed;
-    m3prepare(b(), level, carry, seed);
+    m3prepare(b(), leveldef(level), carry, seed);
     b().relaxed = relaxed;
     in = M3Input{};
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "m3fixture.h"
+#include "match3/m3player.h"
 #include "match3/m3save.h"
 #include "players/playerrecord.h"
 
@@ -104,7 +105,7 @@ TEST(M3Orders, AnImpatientZombieGivesUpWalksOffAndLeavesMoss) {
   // A walker over a plain cell turns it to moss.
   M3Board& b = o.b();
   b.walker[1] = M3Walker{};
-  m3addwalker(b, float(b.cell[1].x + b.boardxoff), float(b.cell[1].y), 10, 2, 1);
+  m3addwalker(b, float(b.cell[1].x), float(b.cell[1].y), 10, 2, 1);
   for (int f = 0; f < 40 && b.cell[1].kind == GROUND_PLAIN; f++) m3updatewalkers(b);
   EXPECT_EQ(b.cell[1].kind, GROUND_MOSS);
 }
@@ -213,7 +214,7 @@ TEST(M3Save, ABoardKeptInThePlayerRecordResumesAsItWas) {
   p.settle();
   ASSERT_EQ(p.b().moves, 1);
   m3boardtoplayer(p.b(), P);
-  adload[P] = 1;
+  players[P].adload = 1;
   M3Carry carry;
   m3carryfromplayer(carry, P);
   ASSERT_EQ(carry.resume, 1);
@@ -221,7 +222,7 @@ TEST(M3Save, ABoardKeptInThePlayerRecordResumesAsItWas) {
   for (int i = 1; i <= 10; i++) emptylow += carry.snapshot[i][6] == 0;
   EXPECT_GT(emptylow, 0);
   M3Play q;
-  m3prepare(q.b(), L, carry, 99);
+  m3prepare(q.b(), leveldef(L), carry, 99);
   EXPECT_EQ(q.b().moves, 1);
   EXPECT_EQ(q.b().relaxed, p.b().relaxed);
   for (int c = 1; c <= 5; c++)
@@ -235,14 +236,68 @@ TEST(M3Save, ABoardKeptInThePlayerRecordResumesAsItWas) {
   EXPECT_EQ(q.b().ordermax, 1);
 
   // A damaged snapshot: a fresh board, but the moves stay and no new zombie comes.
-  player_m3board[P][1][6] = -1;
+  players[P].m3.player_m3board[1][6] = -1;
   m3carryfromplayer(carry, P);
   for (auto& o : carry.order) o = M3Order{};
   M3Play r;
-  m3prepare(r.b(), L, carry, 99);
+  m3prepare(r.b(), leveldef(L), carry, 99);
   EXPECT_EQ(r.b().moves, 1);
   EXPECT_EQ(r.b().order[1].size, 0);
   EXPECT_EQ(typeon(r.b(), 5, 1), ITEM_STONE);
   for (int c = 1; c <= 4; c++) EXPECT_NE(itemon(r.b(), c, 4), 0) << c;  // 5: under the stone
-  adload[P] = 0;
+  players[P].adload = 0;
+}
+
+// What happens on the board does not depend on the window: the same moves on a 1920-wide and
+// a 1440-wide screen give the same board, the same coins and the same walkers, though the
+// walkers of impatient zombies walk off a wider screen later than off a narrow one.
+TEST(M3Orders, TheSameMovesGiveTheSameBoardAtEveryWindowWidth) {
+  m3fixturelevel(L, {"ooooooooooooooooooo", "ooooooooooooooooooo", "ooooooooooooooooooo",
+                     "I.......I.........I"}, 99, 999);
+  auto play = [](int width) {
+    auto p = std::make_unique<M3Play>();
+    p->start(L, 11, 1);
+    p->in.screenwidth = width;
+    p->warmup();
+    int moves = 0;
+    for (int f = 0; f < 4000; f++) {
+      M3Choice ch;
+      if (f % 300 == 0)  // the zombies lose their patience again and again
+        for (int s = 1; s <= p->b().ordermax; s++) p->b().order[s].timer = m3patience(1) + 900;
+      auto col = [&](int slot) { return p->b().item[slot].x / M3_PITCH; };
+      auto row = [&](int slot) { return (p->b().item[slot].y + 20) / M3_PITCH; };
+      if (!m3inputopen(p->b(), p->in) || !m3settled(p->b()) || !m3choosemove(p->b(), ch)) {
+        p->run(1);
+      } else if (ch.bomb) {
+        p->frame(p->sx(col(ch.bomb)), celly(row(ch.bomb)), 1);
+        p->frame(p->sx(col(ch.bomb)), celly(row(ch.bomb)), 0);
+      } else {
+        p->drag(col(ch.a), row(ch.a), col(ch.b), row(ch.b));
+        moves++;
+      }
+    }
+    EXPECT_GT(moves, 10) << "width " << width;
+    EXPECT_GT(p->count(M3EV_GAVEUP), 0) << "width " << width << ": no zombie walked off";
+    return p;
+  };
+  auto wide = play(1920), narrow = play(1440);
+  ASSERT_EQ(wide->b().boardxoff, 240);
+  ASSERT_EQ(narrow->b().boardxoff, 0);
+  const M3Board &w = wide->b(), &n = narrow->b();
+  EXPECT_EQ(w.moves, n.moves);
+  EXPECT_EQ(w.coins, n.coins);
+  EXPECT_EQ(w.stats.items, n.stats.items);
+  EXPECT_EQ(wide->count(M3EV_MOSSED), narrow->count(M3EV_MOSSED));
+  for (int i = 1; i <= M3_SLOTS; i++) {
+    EXPECT_EQ(w.item[i].type, n.item[i].type) << "item " << i;
+    EXPECT_EQ(w.item[i].x, n.item[i].x) << "item " << i;
+    EXPECT_EQ(w.item[i].y, n.item[i].y) << "item " << i;
+    EXPECT_EQ(w.cell[i].kind, n.cell[i].kind) << "cell " << i;
+  }
+  for (int k = 1; k <= M3_WALKERS; k++) {
+    EXPECT_EQ(w.walker[k].size, n.walker[k].size) << "walker " << k;
+    EXPECT_EQ(w.walker[k].x, n.walker[k].x) << "walker " << k;
+  }
+  Rng a = w.rng, b = n.rng;
+  EXPECT_EQ(rngrange(a, 1, 1 << 30), rngrange(b, 1, 1 << 30)) << "the boards drew apart";
 }

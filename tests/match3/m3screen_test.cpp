@@ -40,7 +40,7 @@ void bootm3(int level, const std::string& levels = m3levels()) {
 // Answers the move-limit question of the level's start: with the limit.
 void withlimit() {
   harness_until([] { return popupid == POPUP_M3MOVES; }, 10);
-  if (currentplayer >= 1) player_m3relaxed[currentplayer] = 0;
+  if (currentplayer >= 1) players[currentplayer].player_m3relaxed = 0;
   closepopup();
   harness_until([] { return popupanim == 0; }, 60);
 }
@@ -129,10 +129,10 @@ TEST(M3Screen, TheRunningBoardIsKeptInThePlayerRecord) {
   harness_frames(1);
   int p = currentplayer;
   ASSERT_GE(p, 1);
-  EXPECT_EQ(player_m3moves[p], match3board.moves);
+  EXPECT_EQ(players[p].player_m3moves, match3board.moves);
   for (int i = 1; i <= M3_SLOTS; i++) {
-    EXPECT_EQ(player_m3board[p][i][6], match3board.item[i].type) << i;
-    EXPECT_EQ(player_m3board[p][i][1], match3board.cell[i].kind) << i;
+    EXPECT_EQ(players[p].m3.player_m3board[i][6], match3board.item[i].type) << i;
+    EXPECT_EQ(players[p].m3.player_m3board[i][1], match3board.cell[i].kind) << i;
   }
 }
 
@@ -240,7 +240,7 @@ TEST(M3Screen, DeveloperKeyF3WinsSolitaireAndMatchThreeLevelsWithThreeStars) {
     ASSERT_GT(leveldone, 0);
     EXPECT_EQ(gameresult, 1);
     EXPECT_EQ(wonstars, 3);
-    EXPECT_EQ(player_stars[p][level], 3);
+    EXPECT_EQ(players[p].player_stars[level], 3);
   }
 }
 
@@ -265,12 +265,12 @@ TEST(M3Screen, AnOrderHitPaysWhenItIsSentEvenAtTheScreensEdge) {
   ASSERT_GT(b.order[1].size, 0);
   ASSERT_GE(b.order[1].x + b.boardxoff, screenwidth) << "the zombie stands at the edge";
   b.order[1].item[1] = 1;
-  int p = currentplayer, coins = player_coins[p];
+  int p = currentplayer, coins = players[p].player_coins;
   m3paint(b, {"23423", "34534", "11145"});
   harness_until([] { return match3board.order[1].done[1] == 1 || leveldone > 0; }, 200);
   EXPECT_EQ(b.coins, coinspermatch * b.stats.items + coinsperhit) << "paid as it is sent";
   harness_until([] { return leveldone > 0; }, 300);
   ASSERT_EQ(gameresult, 1);
   EXPECT_EQ(levelcoins, coinspermatch * b.stats.items + coinsperhit);
-  EXPECT_EQ(player_coins[p], coins + levelcoins + wonstars * starcoins(player_coinplan[p]));
+  EXPECT_EQ(players[p].player_coins, coins + levelcoins + wonstars * starcoins(players[p].player_coinplan));
 }

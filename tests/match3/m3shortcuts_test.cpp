@@ -26,28 +26,6 @@ bool loadshippedlevels() {
   return f && parselevels(ss.str(), error);
 }
 
-// Everything the board knows only to save work, dropped; what it needs is made again from the
-// tables themselves.
-void forget(M3Board& b) {
-  b.changed = 1;
-  b.settled = 0;
-  b.colsatrest = 0;
-  b.nolines = b.linesome = b.lineseeds = b.linesknown = 0;
-  b.nohoverversion = -1;
-  b.groundcounted = b.groundlisted = -1;
-  b.lavaseen = b.oilseen = 1;
-  b.mappedcells = -1;
-  for (int i = 0; i <= M3_SLOTS; i++) {
-    b.belowstamp[i] = 0;
-    b.item[i].support = 0;
-    b.stepping[i] = b.fading[i] = 0;
-  }
-  b.stepitems = b.fadecells = 0;
-  m3indexitems(b);  // the column sets, and every item on the stepping list
-  for (int k = 1; k <= M3_SLOTS; k++)
-    if (b.cell[k].glow > 0 || (b.cell[k].mark > 0 && b.cell[k].mark < 5)) m3wakecell(b, k);
-}
-
 // The first difference in what the game and the player can see, "" when there is none.
 std::string difference(const M3Board& a, const M3Board& b) {
   auto same = [](const char* what, int i, long x, long y) {
@@ -118,7 +96,7 @@ int firstdifference(int level, uint64_t seed, int frames, std::string& what, int
   auto copy = std::make_unique<M3Board>();
   M3Board& b = *board;
   M3Carry carry;
-  m3prepare(b, level, carry, seed);
+  m3prepare(b, leveldef(level), carry, seed);
   b.relaxed = 1;
   M3Input in;
   struct Press { int slot, down; } plan[3];
@@ -136,7 +114,7 @@ int firstdifference(int level, uint64_t seed, int frames, std::string& what, int
     }
     in.mouseheld = in.mousedown ? in.mouseheld + 1 : 0;
     *copy = b;
-    forget(*copy);
+    m3dropcache(*copy);
     m3frame(b, in);
     m3frame(*copy, in);
     what = difference(b, *copy);

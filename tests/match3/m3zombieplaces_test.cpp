@@ -114,9 +114,7 @@ TEST_F(ZombiePlaces, WantedItemsStayOnTheScreenAndOffTheBoardAndThePanels) {
     std::vector<Zombie> zombies;
     readgrid(l, sc.boardxoff, cells, zombies);
     b.boardxoff = sc.boardxoff;
-    b.screenwidth = sc.width;
-    b.screenheight = SCREEN_H;
-    m3prepare(b, l, M3Carry{}, 7);
+    m3prepare(b, leveldef(l), M3Carry{}, 7);
     ASSERT_EQ(b.ordermax, int(zombies.size())) << "level " << l;
     for (int t = 20; t < 20 + 720; t += 3) {
       for (int s = 1; s <= b.ordermax; s++) b.order[s].timer = t;

@@ -35,7 +35,7 @@ TEST_F(Players, OnceOnlyBookingsPayTheFirstTimeAndNeverAgain) {
       {"a sticker found", [](int) {}, [](int p) { return booksticker(p, 7); }, 0},
       {"an album row",
        [](int p) {
-         for (int c = 1; c <= STICKER_COLUMNS; c++) player_sticker[p][stickerat(2, c)] = STICKER_PLACED;
+         for (int c = 1; c <= STICKER_COLUMNS; c++) players[p].player_sticker[stickerat(2, c)] = STICKER_PLACED;
        },
        [](int p) { return book(p, BOOK_STICKERROW, 150, 2); }, 150},
       {"an episode with its reward", [](int) {},
@@ -44,7 +44,7 @@ TEST_F(Players, OnceOnlyBookingsPayTheFirstTimeAndNeverAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetplayer(p);
-    player_coins[p] = 100;
+    players[p].player_coins = 100;
     ledgeropen(p);
     c.prepare(p);
     Booking first = c.again(p);
@@ -54,7 +54,7 @@ TEST_F(Players, OnceOnlyBookingsPayTheFirstTimeAndNeverAgain) {
     Booking second = c.again(p);
     EXPECT_EQ(second.booked, 0) << "once only";
     EXPECT_EQ(second.coins, 0);
-    EXPECT_EQ(player_coins[p], 100 + c.coins);
+    EXPECT_EQ(players[p].player_coins, 100 + c.coins);
     EXPECT_TRUE(ledgerholds(p));
   }
 }
@@ -66,15 +66,15 @@ TEST_F(Players, AnEpisodeIsPlayedAndRewardedInOneStep) {
   } cases[] = {{1, 1, 120, 0}, {3, 1, 0, 0}, {4, 1, 100, 1}, {8, 1, 0, 0}, {1, 0, 100, 0}};
   for (const Case& c : cases) {
     resetplayer(p);
-    player_coins[p] = 100;
+    players[p].player_coins = 100;
     ledgeropen(p);
     book(p, BOOK_EPISODE, 0, c.episode, c.rewarded);
-    EXPECT_EQ(player_episodedone[p][c.episode], 1) << c.episode;
-    EXPECT_EQ(player_coins[p], c.coins) << c.episode << " (coins never below 0)";
-    EXPECT_EQ(player_powerup[p][5], c.wildcard5) << c.episode;
+    EXPECT_EQ(players[p].player_episodedone[c.episode], 1) << c.episode;
+    EXPECT_EQ(players[p].player_coins, c.coins) << c.episode << " (coins never below 0)";
+    EXPECT_EQ(players[p].player_powerup[5], c.wildcard5) << c.episode;
     // A reward asked for once the episode counts as played pays nothing.
     EXPECT_EQ(book(p, BOOK_EPISODE, 0, c.episode, 1).booked, 0);
-    EXPECT_EQ(player_coins[p], c.coins);
+    EXPECT_EQ(players[p].player_coins, c.coins);
     EXPECT_TRUE(ledgerholds(p));
   }
 }
@@ -96,37 +96,37 @@ TEST_F(Players, ALevelsResultPaysUnlocksAndLeavesNothingToResume) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetplayer(p);
-    player_maxlevel[p] = c.maxlevel;
-    player_stars[p][c.level] = c.oldstars;
-    player_coinplan[p] = c.plan;
+    players[p].player_maxlevel = c.maxlevel;
+    players[p].player_stars[c.level] = c.oldstars;
+    players[p].player_coinplan = c.plan;
     keepunfinished(p, 0, 55);  // the level was saved half played once
     ledgeropen(p);
     Booking r = book(p, c.kind, c.amount, c.level, c.stars);
-    EXPECT_EQ(player_coins[p], c.coins);
-    EXPECT_EQ(player_undos[p], c.undos);
-    EXPECT_EQ(player_maxlevel[p], c.maxafter);
+    EXPECT_EQ(players[p].player_coins, c.coins);
+    EXPECT_EQ(players[p].player_undos, c.undos);
+    EXPECT_EQ(players[p].player_maxlevel, c.maxafter);
     EXPECT_EQ(r.result, c.maxafter > c.maxlevel ? c.maxafter : 0) << "the point unlocked";
     if (r.result > 0) {
-      EXPECT_EQ(player_unlocked[p][r.result], 1);
+      EXPECT_EQ(players[p].player_unlocked[r.result], 1);
     }
-    EXPECT_EQ(player_stars[p][c.level], c.starsafter) << "the better stars are kept";
-    EXPECT_EQ(adload[p], 0) << "nothing left to resume, so nothing can pay again";
-    EXPECT_EQ(player_levelcoins[p], 0);
+    EXPECT_EQ(players[p].player_stars[c.level], c.starsafter) << "the better stars are kept";
+    EXPECT_EQ(players[p].adload, 0) << "nothing left to resume, so nothing can pay again";
+    EXPECT_EQ(players[p].player_levelcoins, 0);
     EXPECT_TRUE(ledgerholds(p));
   }
 }
 
 TEST_F(Players, CoinsNeverGoBelowZeroAndAnUndoNeedsOneLeft) {
   const int p = 6;
-  player_coins[p] = 30;
+  players[p].player_coins = 30;
   ledgeropen(p);
   EXPECT_EQ(bookcoins(p, -50).coins, -30);
-  EXPECT_EQ(player_coins[p], 0);
-  player_undos[p] = 1;
+  EXPECT_EQ(players[p].player_coins, 0);
+  players[p].player_undos = 1;
   EXPECT_EQ(book(p, BOOK_UNDOUSED).booked, 1);
-  EXPECT_EQ(player_undoused[p], 1);
+  EXPECT_EQ(players[p].player_undoused, 1);
   EXPECT_EQ(book(p, BOOK_UNDOUSED).booked, 0);
-  EXPECT_EQ(player_undos[p], 0);
+  EXPECT_EQ(players[p].player_undos, 0);
   EXPECT_EQ(bookcoins(0, 5).booked, 0) << "slot 0 is no profile";
   EXPECT_TRUE(ledgerholds(p));
 }
@@ -135,20 +135,20 @@ TEST_F(Players, ShopBookingsFollowTheShopsRules) {
   const int p = 7;
   shopprice[1] = 50;
   shopprice[2] = 150;
-  player_coins[p] = 200;
-  player_powerup[p][3] = 1;
+  players[p].player_coins = 200;
+  players[p].player_powerup[3] = 1;
   ledgeropen(p);
   Booking set = book(p, BOOK_WILDCARDSET);
   EXPECT_EQ(set.result, SHOP_NOCOINS) << "seven missing at 50 cost 350";
-  EXPECT_EQ(player_coins[p], 200);
+  EXPECT_EQ(players[p].player_coins, 200);
   Booking card = book(p, BOOK_EXTRABOUGHT, 150, EXTRA_ZOMBIESLAP);
   EXPECT_EQ(card.result, SHOP_DONE);
   EXPECT_EQ(card.b, 1) << "into the lowest empty slot";
-  EXPECT_EQ(player_coins[p], 50);
+  EXPECT_EQ(players[p].player_coins, 50);
   Booking sold = book(p, BOOK_EXTRASOLD, 0, 1);
   EXPECT_EQ(sold.result, 150);
-  EXPECT_EQ(player_coins[p], 200);
-  EXPECT_EQ(player_booster[p][1], EXTRA_NONE);
+  EXPECT_EQ(players[p].player_coins, 200);
+  EXPECT_EQ(players[p].player_booster[1], EXTRA_NONE);
   EXPECT_EQ(book(p, BOOK_EXTRASOLD, 0, 1).booked, 0) << "an empty slot sells nothing";
   EXPECT_TRUE(ledgerholds(p));
 }
@@ -159,7 +159,7 @@ TEST_F(Players, TheLedgerSeesCoinsThatNoBookingMoved) {
   EXPECT_TRUE(ledgerholds(p)) << "a new profile opens its ledger";
   bookcoins(p, 40);
   EXPECT_TRUE(ledgerholds(p));
-  player_coins[p] += 5;  // a write that is no booking
+  players[p].player_coins += 5;  // a write that is no booking
   EXPECT_FALSE(ledgerholds(p));
   ASSERT_EQ(readplayerbytes(p, playerbytes(p)), 0);
   EXPECT_TRUE(ledgerholds(p)) << "a record read anew opens the ledger again";

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/profiles.h"
 #include "platform/platform.h"
 #include "players/playerlayout.h"
 #include "players/players.h"
@@ -47,7 +48,7 @@ class Players : public ::testing::Test {
   // Every integer of slot p in file order.
   static std::vector<int> record(int p) {
     std::vector<int> v;
-    walkplayer(p, [&](int& value, int, int) { v.push_back(value); });
+    walkplayer(players[p], [&](int& value, int, int) { v.push_back(value); });
     return v;
   }
   static int32_t intat(const std::string& bytes, int index) {  // 1-based, as the layout counts
@@ -57,12 +58,5 @@ class Players : public ::testing::Test {
   }
   static void setintat(std::string& bytes, int index, int32_t v) {
     for (int k = 0; k < 4; k++) bytes[4 * (index - 1) + k] = char((uint32_t(v) >> (8 * k)) & 0xff);
-  }
-  // A profile with a name and some progress, saved.
-  static void makeprofile(int p, const std::string& name, int coins) {
-    resetplayer(p);
-    player_name[p] = name;
-    player_coins[p] = coins;
-    saveplayer(p);
   }
 };

@@ -2,6 +2,9 @@
 // pointer clicks on the buttons drawn, characters typed into the platform's queue, Escape.
 // After every step the player files and the active player in the settings file must agree
 // with what the screen shows.
+#include "harness/presses.h"
+#include "harness/profiles.h"
+#include "harness/screens.h"
 #include "players/playerlayout.h"
 #include "players/players.h"
 #include "text/text.h"
@@ -28,18 +31,14 @@ void click(const std::string& label) {
   harness_frames(1);
 }
 
-const ButtonReport* closecross() {
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 18) return &b;
-  return nullptr;
-}
+const ButtonReport* closecross() { return harness_buttonofkind(18); }
 
 // The virtual y of the list row that shows slot s, 0 when it is not shown.
 int rowy(int s) {
   int j = 0;
   for (int k = 1; k <= LIST_ROWS; k++) {
     int p = playerorder[k];
-    if (p < 1 || p > maxplayers || player_name[p].empty()) continue;
+    if (p < 1 || p > maxplayers || players[p].player_name.empty()) continue;
     j++;
     if (p == s) return halfheight - 302 + 71 * j;
   }
@@ -48,22 +47,13 @@ int rowy(int s) {
 
 int tiles() { return int(drawsof("ui/tilersmall").size()); }
 
-// A profile made as an earlier session would have left it.
-void makeprofile(int s, const std::string& name, int coins) {
-  resetplayer(s);
-  player_name[s] = name;
-  player_coins[s] = coins;
-  saveplayer(s);
-}
 
 }  // namespace
 
 class PlayerMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness_boot();
-    harness_until(atmenu, 3000);
-    ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
+    ASSERT_TRUE(harness_bootmenu()) << "the game did not reach the main menu";
     ensurepictures();
     harness_frames(60);  // the menu's buttons slide into place
   }
@@ -92,7 +82,7 @@ TEST_F(PlayerMenu, CreateCancelDuplicateAndDeleteKeepFilesAndSettingsInStep) {
   EXPECT_EQ(entryfromplay, 1);
   EXPECT_EQ(currentplayer, 1);
   typeframes("Mara");
-  EXPECT_EQ(player_name[1], "Mara");
+  EXPECT_EQ(players[1].player_name, "Mara");
   EXPECT_EQ(savedname(1), "") << "nothing is saved before the name is accepted";
   click(menutext(5, 3));
   EXPECT_EQ(popupid, 504) << "a new profile goes on to the coin plan";
@@ -115,7 +105,7 @@ TEST_F(PlayerMenu, CreateCancelDuplicateAndDeleteKeepFilesAndSettingsInStep) {
   EXPECT_EQ(popupid, 103);
   EXPECT_EQ(popupanim, 16);
   EXPECT_EQ(currentplayer, 1);
-  EXPECT_EQ(player_name[2], "");
+  EXPECT_EQ(players[2].player_name, "");
   EXPECT_EQ(savedname(2), "");
   EXPECT_EQ(settingsline(5), "1");
 
@@ -132,7 +122,7 @@ TEST_F(PlayerMenu, CreateCancelDuplicateAndDeleteKeepFilesAndSettingsInStep) {
   click(menutext(6, 4));
   EXPECT_EQ(popupid, 103);
   EXPECT_EQ(currentplayer, 1);
-  EXPECT_EQ(player_name[2], "");
+  EXPECT_EQ(players[2].player_name, "");
   EXPECT_EQ(savedname(2), "");
   EXPECT_EQ(savedname(1), "Mara");
   EXPECT_EQ(settingsline(5), "1");
@@ -159,7 +149,7 @@ TEST_F(PlayerMenu, CreateCancelDuplicateAndDeleteKeepFilesAndSettingsInStep) {
   click(menutext(6, 4));
   EXPECT_EQ(popupid, 103);
   EXPECT_EQ(currentplayer, 2);
-  EXPECT_EQ(player_name[1], "");
+  EXPECT_EQ(players[1].player_name, "");
   EXPECT_EQ(harness_readfile(playerfilename(1)).size(), size_t(PLAYER_FILEBYTES));
   EXPECT_EQ(settingsline(5), "2");
   harness_frames(1);
@@ -188,11 +178,12 @@ TEST_F(PlayerMenu, CreateCancelDuplicateAndDeleteKeepFilesAndSettingsInStep) {
 }
 
 TEST_F(PlayerMenu, EightProfilesDisableNew) {
-  for (int s = 1; s <= 8; s++) makeprofile(s, "P" + std::to_string(s), 10 * s);
+  for (int s = 1; s <= 8; s++)
+    harness_profile(s).name("P" + std::to_string(s)).coins(10 * s).save();
   currentplayer = 3;
   openlist();
   EXPECT_EQ(tiles(), 16);
-  const ButtonReport* add = findbutton(menutext(4, 4));
+  const ButtonReport* add = harness_button(menutext(4, 4));
   ASSERT_TRUE(add);
   EXPECT_EQ(add->group, -1);
   click(menutext(4, 4));
@@ -206,16 +197,16 @@ TEST_F(PlayerMenu, EightProfilesDisableNew) {
   EXPECT_EQ(savedname(3), "");
   harness_frames(1);
   EXPECT_EQ(tiles(), 14);
-  ASSERT_EQ(findbutton(menutext(4, 4))->group, 2);
+  ASSERT_EQ(harness_button(menutext(4, 4))->group, 2);
   click(menutext(4, 4));
   EXPECT_EQ(popupid, 105);
   EXPECT_EQ(currentplayer, 3);
 }
 
 TEST_F(PlayerMenu, RowsShowTheActiveAndTheHoveredPlayer) {
-  makeprofile(1, "Ada", 5);
-  makeprofile(2, "Bo", 50);
-  makeprofile(3, "Cy", 20);
+  harness_profile(1).name("Ada").coins(5).save();
+  harness_profile(2).name("Bo").coins(50).save();
+  harness_profile(3).name("Cy").coins(20).save();
   currentplayer = 1;
   click(menutext(12, 3));
   ASSERT_EQ(popupid, 103);
@@ -255,7 +246,7 @@ TEST_F(PlayerMenu, RowsShowTheActiveAndTheHoveredPlayer) {
 }
 
 TEST_F(PlayerMenu, EscapeLeavesEachPopupTheWayItsCrossDoes) {
-  makeprofile(1, "Ada", 5);
+  harness_profile(1).name("Ada").coins(5).save();
   currentplayer = 1;
   openlist();
 
@@ -268,7 +259,7 @@ TEST_F(PlayerMenu, EscapeLeavesEachPopupTheWayItsCrossDoes) {
   EXPECT_EQ(popupid, 103);
   EXPECT_EQ(popupdir, 1);
   EXPECT_EQ(currentplayer, 1);
-  EXPECT_EQ(player_name[2], "");
+  EXPECT_EQ(players[2].player_name, "");
   harness_keyup("escape");
   harness_frames(2);
 
@@ -303,7 +294,7 @@ TEST_F(PlayerMenu, EscapeLeavesEachPopupTheWayItsCrossDoes) {
   EXPECT_EQ(popupid, 0);
   EXPECT_EQ(currentplayer, -1);
   EXPECT_EQ(entryfromplay, 0);
-  EXPECT_EQ(player_name[1], "");
+  EXPECT_EQ(players[1].player_name, "");
 }
 
 // With no profile the list is not an empty frame: it says how to begin, naming the button
@@ -337,7 +328,7 @@ TEST_F(PlayerMenu, EmptyListSaysHowToBegin) {
   harness_key("escape");
   harness_frames(20);
   ASSERT_EQ(popupid, 0);
-  makeprofile(1, "Ada", 5);
+  harness_profile(1).name("Ada").coins(5).save();
   currentplayer = 1;
   harness_frames(30);  // the next Escape press counts again
   openlist();

@@ -11,8 +11,8 @@ namespace {
 
 // A record whose every integer is k and whose name says k: any mix of two saves shows.
 void patternrecord(int p, int k) {
-  walkplayer(p, [k](int& value, int, int) { value = k; });
-  player_name[p] = "Save number " + std::to_string(k) + std::string(size_t(k % 7), 'x');
+  walkplayer(players[p], [k](int& value, int, int) { value = k; });
+  players[p].player_name = "Save number " + std::to_string(k) + std::string(size_t(k % 7), 'x');
 }
 
 // The k of a whole pattern file, or -1 when the file is not one whole save.

@@ -60,7 +60,7 @@ void wait(Player& pl, int n) {
     if (popupid != popup && popupid > 0) pl.popups.insert(popupid);
     if (pl.trace && (screenstate != screen || popupid != popup))
       std::printf("  frame %d: screen %d, popup %d, level %d, point %d\n", input_frame(),
-                  screenstate, popupid, curlevel, currentplayer > 0 ? player_maxlevel[currentplayer] : 0);
+                  screenstate, popupid, curlevel, currentplayer > 0 ? players[currentplayer].player_maxlevel : 0);
   }
 }
 
@@ -276,13 +276,13 @@ void profileatpoint(int n) {
   int p = 1;
   currentplayer = p;
   resetplayer(p);
-  player_name[p] = "Random";
-  player_coinplan[p] = 1;
-  player_maxlevel[p] = n;
-  player_mappoint[p] = n - 1 > 0 ? n - 1 : 1;
-  player_unlocked[p][1] = 101;
-  for (int l = 1; l < n; l++) player_stars[p][l] = 2, player_unlocked[p][l + 1] = 1;
-  player_coins[p] = 500;
+  players[p].player_name = "Random";
+  players[p].player_coinplan = 1;
+  players[p].player_maxlevel = n;
+  players[p].player_mappoint = n - 1 > 0 ? n - 1 : 1;
+  players[p].player_unlocked[1] = 101;
+  for (int l = 1; l < n; l++) players[p].player_stars[l] = 2, players[p].player_unlocked[l + 1] = 1;
+  players[p].player_coins = 500;
   saveplayer(p);
   starttransition(SCREEN_MAP);
 }
@@ -334,7 +334,7 @@ RandomTally playrandom(const RandomRun& run) {
     }
     step(pl);
     for (int p = 1; p <= maxplayers; p++)
-      pl.tally.maxpoint = std::max(pl.tally.maxpoint, player_maxlevel[p]);
+      pl.tally.maxpoint = std::max(pl.tally.maxpoint, players[p].player_maxlevel);
     for (const std::string& f : found)
       pl.tally.breaks.push_back("start " + std::to_string(pl.tally.boots) + " of the game, " + f);
     found.clear();

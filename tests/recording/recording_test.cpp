@@ -87,7 +87,7 @@ TEST(RecordingWindow, AWindowRecordingReplaysHeadlessToTheSameSave) {
   std::string b = harness_readfile(dir + "/h/players1.ppp");
   ASSERT_GE(a.size(), size_t(PLAYER_FILEBYTES));
   ASSERT_EQ(readplayerbytes(16, a), 0);
-  EXPECT_TRUE((adload[16] == 1 && undo_count[16] > 3) || player_stars[16][9] > 0)
+  EXPECT_TRUE((players[16].adload == 1 && players[16].board.undo_count > 3) || players[16].player_stars[9] > 0)
       << "the recorded run played the level";
   EXPECT_TRUE(a == b) << "the replay's save differs from the window's";
 }
@@ -111,7 +111,7 @@ TEST(RecordingWindow, APlayedRunIsKeptWithTheFilesItStartedFrom) {
   harness_boot(o);
   makepath();
   loadplayers(0);
-  player_name[1] = "Ada";
+  players[1].player_name = "Ada";
   saveplayer(1);
   run = inwindow({"--user", user, "--data", data, "--frames", "30"});
   ASSERT_EQ(run.code, 0) << run.err;

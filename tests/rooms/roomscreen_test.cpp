@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "harness/runprogram.h"
 #include "map/map.h"
 #include "players/players.h"
@@ -127,15 +128,15 @@ void expectwonandback(int level) {
   harness_until([] { return roomstate.roomsolved >= ROOM_SOLVED_WIN; }, 300);
   ASSERT_GE(roomstate.roomsolved, ROOM_SOLVED_WIN);
   EXPECT_TRUE(harness_logcontains("winreset()"));
-  EXPECT_EQ(player_maxlevel[currentplayer], level + 1) << "the next point opens";
-  EXPECT_EQ(player_unlocked[currentplayer][level + 1], 1);
+  EXPECT_EQ(players[currentplayer].player_maxlevel, level + 1) << "the next point opens";
+  EXPECT_EQ(players[currentplayer].player_unlocked[level + 1], 1);
   harness_until(onmap, 400);
   EXPECT_EQ(screenstate, SCREEN_MAP);
 }
 
 TEST(RoomScreen, TheWreckSolvedByClicksWinsTheLevel) {
   bootroom(WRECK_LEVEL);
-  player_maxlevel[currentplayer] = WRECK_LEVEL;
+  players[currentplayer].player_maxlevel = WRECK_LEVEL;
   intoplay();
   press(cx() + 413, cy() - 400);  // the hanging box, by hand
   EXPECT_EQ(roomstate.roommessage, 6);
@@ -153,7 +154,7 @@ TEST(RoomScreen, TheWreckSolvedByClicksWinsTheLevel) {
 
 TEST(RoomScreen, TheCableCarSolvedByClicksWinsTheLevel) {
   bootroom(CABLECAR_LEVEL);
-  player_maxlevel[currentplayer] = CABLECAR_LEVEL;
+  players[currentplayer].player_maxlevel = CABLECAR_LEVEL;
   intoplay();
   press(cx() - 378, cy() + 476);  // the flyer
   ASSERT_GT(roomstate.flyer, 0);
@@ -324,7 +325,7 @@ TEST(RoomScreen, ASolvedRoomTakesNoMenuAndGoesBackToTheMap) {
     SCOPED_TRACE(c.what);
     bootroom(WRECK_LEVEL);
     int p = currentplayer;
-    player_maxlevel[p] = WRECK_LEVEL;
+    players[p].player_maxlevel = WRECK_LEVEL;
     harness_frames(5);
     if (c.menuopen) {
       press(150, float(screenheight - 50));
@@ -340,7 +341,7 @@ TEST(RoomScreen, ASolvedRoomTakesNoMenuAndGoesBackToTheMap) {
     EXPECT_TRUE(popupid == 0 || popupdir == 2) << "no menu over a solved room";
     harness_until(onmap, 400);
     EXPECT_EQ(screenstate, SCREEN_MAP);
-    EXPECT_EQ(player_maxlevel[p], WRECK_LEVEL + 1) << "won once";
+    EXPECT_EQ(players[p].player_maxlevel, WRECK_LEVEL + 1) << "won once";
   }
 }
 
@@ -357,15 +358,13 @@ TEST(RoomScreen, ARoomIsNeverSavedAsAnUnfinishedLevel) {
   int p = currentplayer;
   harness_key("escape");
   harness_until([] { return popupid == POPUP_INGAME && popupanim == 16; }, 60);
-  const ButtonReport* map = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == menutext(13, 3)) map = &b;
+  const ButtonReport* map = harness_button(menutext(13, 3));
   ASSERT_NE(map, nullptr);
   press(map->x, map->y);
   harness_until([] { return screenstate == SCREEN_MAP && fadestate == 1; }, 200);
-  ASSERT_EQ(adload[p], 1) << "the solitaire level was kept to be resumed";
-  player_maxlevel[p] = WRECK_LEVEL;
-  player_unlocked[p][WRECK_LEVEL] = 1;
+  ASSERT_EQ(players[p].adload, 1) << "the solitaire level was kept to be resumed";
+  players[p].player_maxlevel = WRECK_LEVEL;
+  players[p].player_unlocked[WRECK_LEVEL] = 1;
   mapscroll = mapscrolltarget = clampscrolltarget(float(halfwidth - mappoint_x[WRECK_LEVEL]),
                                                   screenwidth);
   press(mappoint_x[WRECK_LEVEL] + mapscroll, float(mappoint_y[WRECK_LEVEL]));
@@ -377,5 +376,5 @@ TEST(RoomScreen, ARoomIsNeverSavedAsAnUnfinishedLevel) {
   harness_script("resume");
   harness_frames(2);
   ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(p))), 0);
-  EXPECT_EQ(adload[16], 0);
+  EXPECT_EQ(players[16].adload, 0);
 }

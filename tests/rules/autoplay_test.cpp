@@ -34,8 +34,7 @@ TEST_F(Autoplay, EveryDealEndsWithoutDoubledCardsAndWithCountsThatAgree) {
       std::string what = "level " + std::to_string(level) + " seed " + std::to_string(seed);
       Board start;
       DealParams d;
-      d.level = level;
-      newboard(start, d, seed);
+      newboard(start, leveldef(level), d, seed);
       Board b = start;
       int left = autoplaygreedy(b, level);
       ASSERT_EQ(b.gamestat, GAME_END) << what;
@@ -107,8 +106,7 @@ TEST_F(Autoplay, ABoardWithNothingOnItEndsAtOnce) {
   EXPECT_EQ(b.gameresult, RESULT_WON);
   Board outside;
   DealParams d;
-  d.level = 500;  // no such level: nothing to deal
-  newboard(outside, d, 1);
+  newboard(outside, leveldef(500), d, 1);  // no such level: nothing to deal
   EXPECT_EQ(outside.boarddealt, 0);
   EXPECT_EQ(autoplaygreedy(outside, 500), 0);
 }
@@ -121,8 +119,7 @@ TEST_F(Autoplay, WithPowersInHandEveryDealStillEndsAndThePowersAreUsed) {
       std::string what = "level " + std::to_string(level) + " seed " + std::to_string(seed);
       Board start;
       DealParams d;
-      d.level = level;
-      newboard(start, d, seed);
+      newboard(start, leveldef(level), d, seed);
       Board plain = start;
       leftwithout += autoplaygreedy(plain, level);
 

@@ -143,15 +143,15 @@ TEST_F(BoardSave, OnlyTheGivenPlayerSlotIsWritten) {
   pilelayout(1, 4, 4);
   Board b = dealt(1, 9);
   boardtoplayer(b, 6);
-  EXPECT_EQ(card_value[6][1], b.card[1].value);
-  EXPECT_EQ(card_placed[6][16], 1);
-  EXPECT_EQ(talon_count[6], b.taloncount);
-  EXPECT_EQ(undo_count[6], 1);
-  EXPECT_EQ(pile_x[6][5], -1);
+  EXPECT_EQ(players[6].board.card_value[1], b.card[1].value);
+  EXPECT_EQ(players[6].board.card_placed[16], 1);
+  EXPECT_EQ(players[6].board.talon_count, b.taloncount);
+  EXPECT_EQ(players[6].board.undo_count, 1);
+  EXPECT_EQ(players[6].board.pile_x[5], -1);
   for (int p : {0, 5, 7, 16}) {
-    EXPECT_EQ(card_value[p][1], 0) << p;
-    EXPECT_EQ(talon_count[p], 0) << p;
-    EXPECT_EQ(undo_count[p], 0) << p;
+    EXPECT_EQ(players[p].board.card_value[1], 0) << p;
+    EXPECT_EQ(players[p].board.talon_count, 0) << p;
+    EXPECT_EQ(players[p].board.undo_count, 0) << p;
   }
   boardtoplayer(b, 17);  // no such slot: nothing happens
   boardtoplayer(b, -1);
@@ -169,8 +169,8 @@ TEST_F(BoardSave, PowerUpsSurviveTheWayThroughThePlayersSaveFile) {
   b.extraslot[3] = EXTRA_ZOMBIEBLASTER;
   b.wildcardused = 1;
   resetplayer(3);
-  player_powerup[3][2] = 1;  // used up in the level: the board no longer holds it
-  player_booster[3][2] = EXTRA_SHOTGUN;
+  players[3].player_powerup[2] = 1;  // used up in the level: the board no longer holds it
+  players[3].player_booster[2] = EXTRA_SHOTGUN;
   boardtoplayer(b, 3);
   powerstoplayer(b, 3);
   std::string file = playerbytes(3);
@@ -192,9 +192,9 @@ TEST_F(BoardSave, PowerUpsSurviveTheWayThroughThePlayersSaveFile) {
 
   // The board's game carries on: the round trip again gives the same tables.
   powerstoplayer(back, 3);
-  EXPECT_EQ(player_powerup[3][6], 1);
-  EXPECT_EQ(player_powerup[3][8], 0);
-  EXPECT_EQ(player_booster[3][1], EXTRA_JOKER);
+  EXPECT_EQ(players[3].player_powerup[6], 1);
+  EXPECT_EQ(players[3].player_powerup[8], 0);
+  EXPECT_EQ(players[3].player_booster[1], EXTRA_JOKER);
   powersfromplayer(back, 17);  // no such player: nothing changes
   powerstoplayer(back, -1);
   EXPECT_EQ(back.wildcards[3], 1);

@@ -96,8 +96,7 @@ TEST_F(Deal, CoveredCardsAreClosedLayerByLayerInSlotOrder) {
              covered);
     Board b;
     DealParams d;
-    d.level = 1;
-    newboard(b, d, 3);
+    newboard(b, leveldef(1), d, 3);
     return b;
   };
   struct Case {
@@ -189,11 +188,10 @@ TEST_F(Deal, TheStickerHidesUnderTheFirstCardAboveTheBottomLayer) {
   pilelayout(1, 3, 3);
   Board d1;
   DealParams sure;  // one-sided dice: always hidden
-  sure.level = 1;
   sure.maxlevel = 95;
   sure.stickers = 8;
   LogCapture log;
-  newboard(d1, sure, 8);
+  newboard(d1, leveldef(1), sure, 8);
   for (int s = 1; s <= 9; s++) EXPECT_EQ(d1.card[s].sticker, s == 2 ? 1 : 0) << s;
   EXPECT_TRUE(log.has("stickerrandom: 1"));
   EXPECT_TRUE(log.has("hide sticker"));
@@ -201,7 +199,7 @@ TEST_F(Deal, TheStickerHidesUnderTheFirstCardAboveTheBottomLayer) {
   // One layer only: nowhere to hide it.
   clearlevels();
   pilelayout(1, 6, 1);
-  newboard(d1, sure, 8);
+  newboard(d1, leveldef(1), sure, 8);
   for (int s = 1; s <= 6; s++) EXPECT_EQ(d1.card[s].sticker, 0);
 
   // Five-sided dice: hidden in about one deal in five.
@@ -211,7 +209,7 @@ TEST_F(Deal, TheStickerHidesUnderTheFirstCardAboveTheBottomLayer) {
   fair.stickers = 12;
   int hidden = 0;
   for (uint64_t seed = 0; seed < 2000; seed++) {
-    newboard(d1, fair, seed);
+    newboard(d1, leveldef(1), fair, seed);
     hidden += d1.card[2].sticker;
   }
   EXPECT_GT(hidden, 300);
@@ -252,8 +250,7 @@ TEST_F(Deal, NoNumberIsDealtTwice) {
     for (uint64_t seed = 1; seed <= 300; seed++) {
       Board b;
       DealParams d;
-      d.level = level;
-      newboard(b, d, seed);
+      newboard(b, leveldef(level), d, seed);
       expectnoduplicates(b, "level " + std::to_string(level) + " seed " + std::to_string(seed));
     }
 }
@@ -268,8 +265,7 @@ TEST_F(Deal, TheFirstTalonCardFitsTheTopOfOneOfTheFirstTwentyPiles) {
       LogCapture log;
       Board b;
       DealParams d;
-      d.level = level;
-      newboard(b, d, seed);
+      newboard(b, leveldef(level), d, seed);
       int top[BOARD_PILES + 1] = {};
       for (int s = 1; s <= BOARD_SLOTS; s++)
         if (b.card[s].value > 0) top[b.card[s].pile] = b.card[s].value;
@@ -303,8 +299,7 @@ TEST_F(Deal, AFirstTalonCardThatCannotFitIsLoggedAndTheDealGoesOn) {
   LogCapture log;
   Board b;
   DealParams d;
-  d.level = 4;
-  newboard(b, d, 1);
+  newboard(b, leveldef(4), d, 1);
   EXPECT_EQ(b.taloncount, 50);
   EXPECT_TRUE(log.has("preparecards() - talon stable verteilung - Fehler, Endlosschleife, i=49"));
   auto m = log.messages();
@@ -321,8 +316,7 @@ TEST_F(Deal, ANewBoardWaitsForItsDealWithTheFirstDrawRequested) {
   pilelayout(1, 5, 4, 2);
   Board b;
   DealParams d;
-  d.level = 1;
-  newboard(b, d, 77);
+  newboard(b, leveldef(1), d, 77);
   EXPECT_EQ(b.gamestat, GAME_DEALING);
   EXPECT_EQ(b.drawrequested, 1);
   EXPECT_EQ(b.stableflip, 0);
@@ -365,11 +359,10 @@ TEST_F(Deal, TheSameSeedDealsTheSameBoardAndAnotherSeedAnother) {
   // A board that lived before deals the same as a fresh one.
   autoplaygreedy(a, 9);
   DealParams d;
-  d.level = 9;
   d.maplevel = 2;
   d.maxlevel = 30;
   d.stickers = 20;
-  newboard(a, d, 1234);
+  newboard(a, leveldef(9), d, 1234);
   settleboard(a);
   EXPECT_TRUE(same(a, b));
 }

@@ -98,8 +98,7 @@ TEST_F(Play, CardsComeFreeAndTurnUpAsTheCardsOnThemLeave) {
   setlevel(1, {{100, 100}, {100, 110, 0, KIND_RAVEN}, {100, 120}});
   Board b;
   DealParams d;
-  d.level = 1;
-  newboard(b, d, 4);
+  newboard(b, leveldef(1), d, 4);
   // During the deal a card is only looked at once it has left the deck.
   updatefree(b);
   for (int s = 1; s <= 3; s++) EXPECT_EQ(b.card[s].free, 0);

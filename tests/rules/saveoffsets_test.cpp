@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "players/playerrecord.h"
@@ -40,108 +41,108 @@ size_t order(int i) { return ORDERS + (i - 1) * 296; }
 
 const std::vector<Field>& fields() {
   static const std::vector<Field> f = {
-      {"player_undos", 4, [] { return std::ref(player_undos[P]); }},
-      {"player_mappoint", 8, [] { return std::ref(player_mappoint[P]); }},
-      {"player_m3mode", 12, [] { return std::ref(player_m3mode[P]); }},
-      {"adload", 16, [] { return std::ref(adload[P]); }},
-      {"player_id", 24, [] { return std::ref(player_id[P]); }},
-      {"player_leveltime", 28, [] { return std::ref(player_leveltime[P]); }},
-      {"player_score", 36, [] { return std::ref(player_score[P]); }},
-      {"player_coins", 40, [] { return std::ref(player_coins[P]); }},
-      {"player_maxlevel", 44, [] { return std::ref(player_maxlevel[P]); }},
-      {"player_starsum", 48, [] { return std::ref(player_starsum[P]); }},
-      {"beststreak", 76, [] { return std::ref(beststreak[P]); }},
-      {"player_wildcardused", 80, [] { return std::ref(player_wildcardused[P]); }},
-      {"player_undoused", 84, [] { return std::ref(player_undoused[P]); }},
-      {"player_m3moves", 88, [] { return std::ref(player_m3moves[P]); }},
-      {"player_m3relaxed", 92, [] { return std::ref(player_m3relaxed[P]); }},
-      {"player_coinplan", 96, [] { return std::ref(player_coinplan[P]); }},
-      {"player_stickerhelp", 100, [] { return std::ref(player_stickerhelp[P]); }},
-      {"player_maptutorial", 104, [] { return std::ref(player_maptutorial[P]); }},
-      {"player_levelscore", 108, [] { return std::ref(player_levelscore[P]); }},
-      {"player_levelcoins", 112, [] { return std::ref(player_levelcoins[P]); }},
-      {"card_order[1]", card(1, 0), [] { return std::ref(card_order[P][1]); }},
-      {"card_suit[1]", card(1, 1), [] { return std::ref(card_suit[P][1]); }},
-      {"card_value[7]", card(7, 2), [] { return std::ref(card_value[P][7]); }},
-      {"card_obstacle[7]", card(7, 3), [] { return std::ref(card_obstacle[P][7]); }},
-      {"card_x[7]", card(7, 4), [] { return std::ref(card_x[P][7]); }},
-      {"card_y[7]", card(7, 5), [] { return std::ref(card_y[P][7]); }},
-      {"card_homex[7]", card(7, 6), [] { return std::ref(card_homex[P][7]); }},
-      {"card_homey[7]", card(7, 7), [] { return std::ref(card_homey[P][7]); }},
-      {"card_free[7]", card(7, 8), [] { return std::ref(card_free[P][7]); }},
-      {"card_pile[7]", card(7, 9), [] { return std::ref(card_pile[P][7]); }},
-      {"card_faceup[7]", card(7, 10), [] { return std::ref(card_faceup[P][7]); }},
-      {"card_placed[7]", card(7, 11), [] { return std::ref(card_placed[P][7]); }},
-      {"card_layer[7]", card(7, 12), [] { return std::ref(card_layer[P][7]); }},
-      {"card_turn[7]", card(7, 13), [] { return std::ref(card_turn[P][7]); }},
-      {"card_dealt[7]", card(7, 14), [] { return std::ref(card_dealt[P][7]); }},
-      {"card_sticker[7]", card(7, 15), [] { return std::ref(card_sticker[P][7]); }},
-      {"card_shake[7]", card(7, 16), [] { return std::ref(card_shake[P][7]); }},
-      {"deck_used[7]", card(7, 17), [] { return std::ref(deck_used[P][7]); }},
-      {"card_taken[7]", card(7, 18), [] { return std::ref(card_taken[P][7]); }},
-      {"card_flyx[7]", card(7, 19), [] { return std::ref(card_flyx[P][7]); }},
-      {"card_flyy[7]", card(7, 20), [] { return std::ref(card_flyy[P][7]); }},
-      {"card_angle[52]", card(52, 21), [] { return std::ref(card_angle[P][52]); }},
-      {"talon[52]", card(52, 22), [] { return std::ref(talon[P][52]); }},
-      {"pile_x[1]", PILES, [] { return std::ref(pile_x[P][1]); }},
-      {"pile_y[2]", PILES + 20 + 4, [] { return std::ref(pile_y[P][2]); }},
-      {"pile_count[200]", PILES + 199 * 20 + 8, [] { return std::ref(pile_count[P][200]); }},
-      {"pile_freevalue[5]", PILES + 4 * 20 + 12, [] { return std::ref(pile_freevalue[P][5]); }},
-      {"player_powerup[2]", POWERUPS, [] { return std::ref(player_powerup[P][2]); }},
-      {"player_powerup[9]", POWERUPS + 28, [] { return std::ref(player_powerup[P][9]); }},
-      {"player_booster[1]", BOOSTERS, [] { return std::ref(player_booster[P][1]); }},
-      {"player_booster[10]", BOOSTERS + 36, [] { return std::ref(player_booster[P][10]); }},
-      {"pile_total", DECK, [] { return std::ref(pile_total[P]); }},
-      {"board_count", DECK + 4, [] { return std::ref(board_count[P]); }},
-      {"talon_count", DECK + 8, [] { return std::ref(talon_count[P]); }},
-      {"board_dealt", DECK + 12, [] { return std::ref(board_dealt[P]); }},
-      {"stable_card", DECK + 16, [] { return std::ref(stable_card[P]); }},
-      {"stable_under", DECK + 20, [] { return std::ref(stable_under[P]); }},
-      {"stable_shown", DECK + 32, [] { return std::ref(stable_shown[P]); }},
-      {"stable_flip", DECK + 40, [] { return std::ref(stable_flip[P]); }},
-      {"stable_rank", DECK + 44, [] { return std::ref(stable_rank[P]); }},
-      {"player_m3lavaoil", M3STATS, [] { return std::ref(player_m3lavaoil[P]); }},
-      {"player_m3items", M3STATS + 4, [] { return std::ref(player_m3items[P]); }},
-      {"player_m3ground", M3STATS + 8, [] { return std::ref(player_m3ground[P]); }},
-      {"player_m3drops", M3STATS + 12, [] { return std::ref(player_m3drops[P]); }},
-      {"player_m3cleared", M3STATS + 16, [] { return std::ref(player_m3cleared[P]); }},
-      {"player_m3oil", M3STATS + 20, [] { return std::ref(player_m3oil[P]); }},
-      {"player_m3matches", M3STATS + 24, [] { return std::ref(player_m3matches[P]); }},
-      {"player_m3collected", M3COLLECTED, [] { return std::ref(player_m3collected[P]); }},
-      {"player_ordersize[1]", order(1), [] { return std::ref(player_ordersize[P][1]); }},
-      {"player_orderx[2]", order(2) + 4, [] { return std::ref(player_orderx[P][2]); }},
-      {"player_ordery[2]", order(2) + 8, [] { return std::ref(player_ordery[P][2]); }},
-      {"player_ordertimer[20]", order(20) + 12, [] { return std::ref(player_ordertimer[P][20]); }},
-      {"player_orderitem[4][1]", order(4) + 20, [] { return std::ref(player_orderitem[P][4][1]); }},
+      {"player_undos", 4, [] { return std::ref(players[P].player_undos); }},
+      {"player_mappoint", 8, [] { return std::ref(players[P].player_mappoint); }},
+      {"player_m3mode", 12, [] { return std::ref(players[P].player_m3mode); }},
+      {"adload", 16, [] { return std::ref(players[P].adload); }},
+      {"player_id", 24, [] { return std::ref(players[P].player_id); }},
+      {"player_leveltime", 28, [] { return std::ref(players[P].player_leveltime); }},
+      {"player_score", 36, [] { return std::ref(players[P].player_score); }},
+      {"player_coins", 40, [] { return std::ref(players[P].player_coins); }},
+      {"player_maxlevel", 44, [] { return std::ref(players[P].player_maxlevel); }},
+      {"player_starsum", 48, [] { return std::ref(players[P].player_starsum); }},
+      {"beststreak", 76, [] { return std::ref(players[P].beststreak); }},
+      {"player_wildcardused", 80, [] { return std::ref(players[P].player_wildcardused); }},
+      {"player_undoused", 84, [] { return std::ref(players[P].player_undoused); }},
+      {"player_m3moves", 88, [] { return std::ref(players[P].player_m3moves); }},
+      {"player_m3relaxed", 92, [] { return std::ref(players[P].player_m3relaxed); }},
+      {"player_coinplan", 96, [] { return std::ref(players[P].player_coinplan); }},
+      {"player_stickerhelp", 100, [] { return std::ref(players[P].player_stickerhelp); }},
+      {"player_maptutorial", 104, [] { return std::ref(players[P].player_maptutorial); }},
+      {"player_levelscore", 108, [] { return std::ref(players[P].player_levelscore); }},
+      {"player_levelcoins", 112, [] { return std::ref(players[P].player_levelcoins); }},
+      {"card_order[1]", card(1, 0), [] { return std::ref(players[P].board.card_order[1]); }},
+      {"card_suit[1]", card(1, 1), [] { return std::ref(players[P].board.card_suit[1]); }},
+      {"card_value[7]", card(7, 2), [] { return std::ref(players[P].board.card_value[7]); }},
+      {"card_obstacle[7]", card(7, 3), [] { return std::ref(players[P].board.card_obstacle[7]); }},
+      {"card_x[7]", card(7, 4), [] { return std::ref(players[P].board.card_x[7]); }},
+      {"card_y[7]", card(7, 5), [] { return std::ref(players[P].board.card_y[7]); }},
+      {"card_homex[7]", card(7, 6), [] { return std::ref(players[P].board.card_homex[7]); }},
+      {"card_homey[7]", card(7, 7), [] { return std::ref(players[P].board.card_homey[7]); }},
+      {"card_free[7]", card(7, 8), [] { return std::ref(players[P].board.card_free[7]); }},
+      {"card_pile[7]", card(7, 9), [] { return std::ref(players[P].board.card_pile[7]); }},
+      {"card_faceup[7]", card(7, 10), [] { return std::ref(players[P].board.card_faceup[7]); }},
+      {"card_placed[7]", card(7, 11), [] { return std::ref(players[P].board.card_placed[7]); }},
+      {"card_layer[7]", card(7, 12), [] { return std::ref(players[P].board.card_layer[7]); }},
+      {"card_turn[7]", card(7, 13), [] { return std::ref(players[P].board.card_turn[7]); }},
+      {"card_dealt[7]", card(7, 14), [] { return std::ref(players[P].board.card_dealt[7]); }},
+      {"card_sticker[7]", card(7, 15), [] { return std::ref(players[P].board.card_sticker[7]); }},
+      {"card_shake[7]", card(7, 16), [] { return std::ref(players[P].board.card_shake[7]); }},
+      {"deck_used[7]", card(7, 17), [] { return std::ref(players[P].board.deck_used[7]); }},
+      {"card_taken[7]", card(7, 18), [] { return std::ref(players[P].board.card_taken[7]); }},
+      {"card_flyx[7]", card(7, 19), [] { return std::ref(players[P].board.card_flyx[7]); }},
+      {"card_flyy[7]", card(7, 20), [] { return std::ref(players[P].board.card_flyy[7]); }},
+      {"card_angle[52]", card(52, 21), [] { return std::ref(players[P].board.card_angle[52]); }},
+      {"talon[52]", card(52, 22), [] { return std::ref(players[P].board.talon[52]); }},
+      {"pile_x[1]", PILES, [] { return std::ref(players[P].board.pile_x[1]); }},
+      {"pile_y[2]", PILES + 20 + 4, [] { return std::ref(players[P].board.pile_y[2]); }},
+      {"pile_count[200]", PILES + 199 * 20 + 8, [] { return std::ref(players[P].board.pile_count[200]); }},
+      {"pile_freevalue[5]", PILES + 4 * 20 + 12, [] { return std::ref(players[P].board.pile_freevalue[5]); }},
+      {"player_powerup[2]", POWERUPS, [] { return std::ref(players[P].player_powerup[2]); }},
+      {"player_powerup[9]", POWERUPS + 28, [] { return std::ref(players[P].player_powerup[9]); }},
+      {"player_booster[1]", BOOSTERS, [] { return std::ref(players[P].player_booster[1]); }},
+      {"player_booster[10]", BOOSTERS + 36, [] { return std::ref(players[P].player_booster[10]); }},
+      {"pile_total", DECK, [] { return std::ref(players[P].board.pile_total); }},
+      {"board_count", DECK + 4, [] { return std::ref(players[P].board.board_count); }},
+      {"talon_count", DECK + 8, [] { return std::ref(players[P].board.talon_count); }},
+      {"board_dealt", DECK + 12, [] { return std::ref(players[P].board.board_dealt); }},
+      {"stable_card", DECK + 16, [] { return std::ref(players[P].board.stable_card); }},
+      {"stable_under", DECK + 20, [] { return std::ref(players[P].board.stable_under); }},
+      {"stable_shown", DECK + 32, [] { return std::ref(players[P].board.stable_shown); }},
+      {"stable_flip", DECK + 40, [] { return std::ref(players[P].board.stable_flip); }},
+      {"stable_rank", DECK + 44, [] { return std::ref(players[P].board.stable_rank); }},
+      {"player_m3lavaoil", M3STATS, [] { return std::ref(players[P].m3.player_m3lavaoil); }},
+      {"player_m3items", M3STATS + 4, [] { return std::ref(players[P].m3.player_m3items); }},
+      {"player_m3ground", M3STATS + 8, [] { return std::ref(players[P].m3.player_m3ground); }},
+      {"player_m3drops", M3STATS + 12, [] { return std::ref(players[P].m3.player_m3drops); }},
+      {"player_m3cleared", M3STATS + 16, [] { return std::ref(players[P].m3.player_m3cleared); }},
+      {"player_m3oil", M3STATS + 20, [] { return std::ref(players[P].m3.player_m3oil); }},
+      {"player_m3matches", M3STATS + 24, [] { return std::ref(players[P].m3.player_m3matches); }},
+      {"player_m3collected", M3COLLECTED, [] { return std::ref(players[P].player_m3collected); }},
+      {"player_ordersize[1]", order(1), [] { return std::ref(players[P].m3.player_ordersize[1]); }},
+      {"player_orderx[2]", order(2) + 4, [] { return std::ref(players[P].m3.player_orderx[2]); }},
+      {"player_ordery[2]", order(2) + 8, [] { return std::ref(players[P].m3.player_ordery[2]); }},
+      {"player_ordertimer[20]", order(20) + 12, [] { return std::ref(players[P].m3.player_ordertimer[20]); }},
+      {"player_orderitem[4][1]", order(4) + 20, [] { return std::ref(players[P].m3.player_orderitem[4][1]); }},
       {"player_orderdone[4][2]", order(4) + 20 + 16 + 4,
-       [] { return std::ref(player_orderdone[P][4][2]); }},
+       [] { return std::ref(players[P].m3.player_orderdone[4][2]); }},
       {"player_orderarmor[4][16]", order(4) + 20 + 15 * 16 + 12,
-       [] { return std::ref(player_orderarmor[P][4][16]); }},
-      {"player_orderlook[20]", order(20) + 288, [] { return std::ref(player_orderlook[P][20]); }},
-      {"player_m3board[1][1]", M3BOARD, [] { return std::ref(player_m3board[P][1][1]); }},
-      {"player_m3board[2][7]", M3BOARD + (7 + 6) * 4, [] { return std::ref(player_m3board[P][2][7]); }},
+       [] { return std::ref(players[P].m3.player_orderarmor[4][16]); }},
+      {"player_orderlook[20]", order(20) + 288, [] { return std::ref(players[P].m3.player_orderlook[20]); }},
+      {"player_m3board[1][1]", M3BOARD, [] { return std::ref(players[P].m3.player_m3board[1][1]); }},
+      {"player_m3board[2][7]", M3BOARD + (7 + 6) * 4, [] { return std::ref(players[P].m3.player_m3board[2][7]); }},
       {"player_m3board[200][4]", M3BOARD + (199 * 7 + 3) * 4,
-       [] { return std::ref(player_m3board[P][200][4]); }},
-      {"player_unlocked[1]", LEVELS, [] { return std::ref(player_unlocked[P][1]); }},
-      {"player_stars[1]", LEVELS + 4, [] { return std::ref(player_stars[P][1]); }},
-      {"player_stars[100]", LEVELS + 99 * 12 + 4, [] { return std::ref(player_stars[P][100]); }},
-      {"player_unlocked[300]", LEVELS + 299 * 12, [] { return std::ref(player_unlocked[P][300]); }},
-      {"player_stickerpage[1]", STICKERPAGES, [] { return std::ref(player_stickerpage[P][1]); }},
+       [] { return std::ref(players[P].m3.player_m3board[200][4]); }},
+      {"player_unlocked[1]", LEVELS, [] { return std::ref(players[P].player_unlocked[1]); }},
+      {"player_stars[1]", LEVELS + 4, [] { return std::ref(players[P].player_stars[1]); }},
+      {"player_stars[100]", LEVELS + 99 * 12 + 4, [] { return std::ref(players[P].player_stars[100]); }},
+      {"player_unlocked[300]", LEVELS + 299 * 12, [] { return std::ref(players[P].player_unlocked[300]); }},
+      {"player_stickerpage[1]", STICKERPAGES, [] { return std::ref(players[P].player_stickerpage[1]); }},
       {"player_starmarks[4]", STICKERPAGES + 3 * 8 + 4,
-       [] { return std::ref(player_starmarks[P][4]); }},
-      {"player_episodedone[1]", EPISODES + 32, [] { return std::ref(player_episodedone[P][1]); }},
-      {"player_sticker[1]", EPISODES + 36, [] { return std::ref(player_sticker[P][1]); }},
-      {"player_mapmilestone[1]", EPISODES + 40, [] { return std::ref(player_mapmilestone[P][1]); }},
-      {"player_sticker[20]", EPISODES + 19 * 44 + 36, [] { return std::ref(player_sticker[P][20]); }},
+       [] { return std::ref(players[P].player_starmarks[4]); }},
+      {"player_episodedone[1]", EPISODES + 32, [] { return std::ref(players[P].player_episodedone[1]); }},
+      {"player_sticker[1]", EPISODES + 36, [] { return std::ref(players[P].player_sticker[1]); }},
+      {"player_mapmilestone[1]", EPISODES + 40, [] { return std::ref(players[P].player_mapmilestone[1]); }},
+      {"player_sticker[20]", EPISODES + 19 * 44 + 36, [] { return std::ref(players[P].player_sticker[20]); }},
       {"player_mapmilestone[30]", EPISODES + 29 * 44 + 40,
-       [] { return std::ref(player_mapmilestone[P][30]); }},
-      {"firstdraw", UNDOHEAD, [] { return std::ref(firstdraw[P]); }},
-      {"undo_count", UNDOHEAD + 4, [] { return std::ref(undo_count[P]); }},
-      {"undo_card[1]", UNDO, [] { return std::ref(undo_card[P][1]); }},
-      {"undo_slot[1]", UNDO + 4, [] { return std::ref(undo_slot[P][1]); }},
-      {"undo_kind[2]", UNDO + 20 + 8, [] { return std::ref(undo_kind[P][2]); }},
-      {"undo_rank[2]", UNDO + 20 + 12, [] { return std::ref(undo_rank[P][2]); }},
-      {"undo_first[152]", UNDO + 151 * 20 + 16, [] { return std::ref(undo_first[P][152]); }},
+       [] { return std::ref(players[P].player_mapmilestone[30]); }},
+      {"firstdraw", UNDOHEAD, [] { return std::ref(players[P].board.firstdraw); }},
+      {"undo_count", UNDOHEAD + 4, [] { return std::ref(players[P].board.undo_count); }},
+      {"undo_card[1]", UNDO, [] { return std::ref(players[P].board.undo_card[1]); }},
+      {"undo_slot[1]", UNDO + 4, [] { return std::ref(players[P].board.undo_slot[1]); }},
+      {"undo_kind[2]", UNDO + 20 + 8, [] { return std::ref(players[P].board.undo_kind[2]); }},
+      {"undo_rank[2]", UNDO + 20 + 12, [] { return std::ref(players[P].board.undo_rank[2]); }},
+      {"undo_first[152]", UNDO + 151 * 20 + 16, [] { return std::ref(players[P].board.undo_first[152]); }},
   };
   return f;
 }
@@ -185,7 +186,7 @@ TEST(SaveOffsets, NewProfileDefaultsSitWhereTheFormatPutsThem) {
 
 TEST(SaveOffsets, TheSecondCardBackWinsAndTheNameFollowsTheIntegers) {
   resetplayer(P);
-  player_name[P] = "  Ida ";
+  players[P].player_name = "  Ida ";
   std::string b = playerbytes(P);
   ASSERT_EQ(b.size(), size_t(PLAYER_FILEBYTES) + 3);
   EXPECT_EQ(intat(b, NAME), 3);
@@ -193,8 +194,26 @@ TEST(SaveOffsets, TheSecondCardBackWinsAndTheNameFollowsTheIntegers) {
   putint(b, 52, 3);
   putint(b, 72, 2);
   ASSERT_EQ(readplayerbytes(P, b), 0);
-  EXPECT_EQ(player_cardback[P], 2);
-  EXPECT_EQ(player_name[P], "Ida");
+  EXPECT_EQ(players[P].player_cardback, 2);
+  EXPECT_EQ(players[P].player_name, "Ida");
+}
+
+// Any file the game could have written reads in and writes out again byte for byte. (The
+// card back is kept twice in the profile block and the second copy wins, so a file the
+// game wrote holds the same value at both places.)
+TEST(SaveOffsets, AFileReadAndWrittenAgainIsTheSameByteForByte) {
+  std::mt19937 rng(2718);
+  for (int round = 0; round < 10; round++) {
+    std::string b(PLAYER_FILEBYTES - 4, '\0');
+    for (char& c : b) c = char(rng());
+    putint(b, 52, intat(b, 72));
+    std::string name = round == 0 ? "" : "Pip " + std::to_string(rng() % 1000);
+    b.resize(PLAYER_FILEBYTES + name.size());
+    putint(b, NAME, int32_t(name.size()));
+    b.replace(NAME + 4, name.size(), name);
+    ASSERT_EQ(readplayerbytes(P, b), 0);
+    EXPECT_EQ(playerbytes(P), b) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -91,11 +91,10 @@ inline void fanlayout(int level, int covered = 4) {
 inline Board dealt(int level, uint64_t seed, int maplevel = 2) {
   Board b;
   DealParams d;
-  d.level = level;
   d.maplevel = maplevel;
   d.maxlevel = 30;
   d.stickers = 20;
-  newboard(b, d, seed);
+  newboard(b, leveldef(level), d, seed);
   settleboard(b);
   return b;
 }

@@ -15,6 +15,8 @@
 #include "effects/effects.h"
 #include "harness/harness.h"
 #include "harness/presses.h"
+#include "harness/profiles.h"
+#include "harness/screens.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "shop/shop.h"
@@ -26,9 +28,8 @@
 
 namespace shoptest {
 
-inline bool atmenu() { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }
-inline bool inshop() { return screenstate == SCREEN_SHOP && fadestate == 1 && fade >= 255; }
-inline bool inlevel() { return screenstate == SCREEN_LEVEL && fadestate == 1 && fade >= 255; }
+inline bool inshop() { return harness_settledon(SCREEN_SHOP); }
+inline bool inlevel() { return harness_settledon(SCREEN_LEVEL); }
 
 struct Profile {
   int point, coins;
@@ -42,22 +43,15 @@ struct Profile {
 inline void bootmenu(std::vector<std::pair<std::string, std::string>> files = {}) {
   files.push_back({"levels/levels.lvl", fixturelevelfile()});
   files.push_back({"branding/splashconfig.txt", "file none\n"});
-  HarnessOptions o;
-  o.args = {"--data", harness_overlaydata(files)};
-  harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
+  ASSERT_TRUE(harness_bootmenu({"--data", harness_overlaydata(files)}))
+      << "the game did not reach the main menu";
 }
 
 inline void makeprofile(const Profile& p) {
-  currentplayer = 1;
-  resetplayer(1);
-  player_name[1] = "Ann";
-  player_maxlevel[1] = 20;
-  player_mappoint[1] = maplevel = p.point;
-  player_coins[1] = p.coins;
-  for (int k : p.owned) player_powerup[1][k] = 1;
-  for (int s = 1; s <= 3; s++) player_booster[1][s] = p.slots[s];
+  harness_profile(1).name("Ann").maxlevel(20).mappoint(p.point).coins(p.coins).current();
+  maplevel = p.point;
+  for (int k : p.owned) players[1].player_powerup[k] = 1;
+  for (int s = 1; s <= 3; s++) players[1].player_booster[s] = p.slots[s];
 }
 
 // Into the shop from the map, as choosing a point from 3 on does.
@@ -81,10 +75,6 @@ inline const int offery = 360;
 inline int slotx(int slot) { return 111 + 144 * (slot - 1); }
 inline int sloty() { return screenheight - 125; }
 inline void pressbuyset() { press(screenwidth - 250, 1020); }
-
-inline const ButtonReport* findbutton(const std::string& label) {
-  return harness_button(label);
-}
 
 inline bool pressbutton(const std::string& label) { return harness_pressbutton(label); }
 

@@ -1,6 +1,7 @@
 // The shop screen in the real game: buying and selling with clicks where the goods are drawn,
 // the refusals, the help that opens by itself on point 3, the way on to the level and back to
 // the map, and the French buttons.
+#include "harness/presses.h"
 #include "shopfixture.h"
 
 using namespace shoptest;
@@ -10,25 +11,25 @@ namespace {
 TEST(ShopScreen, TheSetWithFiveOfEightOwnedCostsThreeWildcards) {
   openshop({5, 10000, {2, 3, 5, 7, 9}});
   ASSERT_GT(shopprice[1], 0);
-  player_coins[1] = 3 * shopprice[1];
+  players[1].player_coins = 3 * shopprice[1];
   harness_frames(1);
   const DrawRecord* total = nullptr;
   for (const DrawRecord& d : harness_draws())
     if (d.text && d.str == std::to_string(3 * shopprice[1])) total = &d;
   EXPECT_NE(total, nullptr) << "the set's price is shown";
   pressbuyset();
-  EXPECT_EQ(player_coins[1], 0);
-  for (int k = 2; k <= 9; k++) EXPECT_EQ(player_powerup[1][k], 1) << "wildcard " << k;
+  EXPECT_EQ(players[1].player_coins, 0);
+  for (int k = 2; k <= 9; k++) EXPECT_EQ(players[1].player_powerup[k], 1) << "wildcard " << k;
   EXPECT_GT(bundleflash, 0) << "the fan flashes";
 }
 
 TEST(ShopScreen, APurchaseFillsSlotTwoWhenOneAndThreeAreFull) {
   openshop({5, 10000, {}, {0, EXTRA_JOKER, 0, EXTRA_SHOTGUN}});
   press(offerx(3), offery);  // the zombie blaster's card
-  EXPECT_EQ(player_booster[1][2], EXTRA_ZOMBIEBLASTER);
-  EXPECT_EQ(player_booster[1][1], EXTRA_JOKER);
-  EXPECT_EQ(player_booster[1][3], EXTRA_SHOTGUN);
-  EXPECT_EQ(player_coins[1], 10000 - shopprice[4]);
+  EXPECT_EQ(players[1].player_booster[2], EXTRA_ZOMBIEBLASTER);
+  EXPECT_EQ(players[1].player_booster[1], EXTRA_JOKER);
+  EXPECT_EQ(players[1].player_booster[3], EXTRA_SHOTGUN);
+  EXPECT_EQ(players[1].player_coins, 10000 - shopprice[4]);
   EXPECT_GT(slotnew[2], 0) << "the new card lights up in its slot";
   EXPECT_EQ(firstfreeslot, NO_FREE_SLOT);
 }
@@ -36,15 +37,15 @@ TEST(ShopScreen, APurchaseFillsSlotTwoWhenOneAndThreeAreFull) {
 TEST(ShopScreen, TheBuyButtonUnderAnOfferBuysItToo) {
   openshop({5, 10000});
   press(offerx(4), 475);
-  EXPECT_EQ(player_booster[1][1], EXTRA_JOKER);
-  EXPECT_EQ(player_coins[1], 10000 - shopprice[5]);
+  EXPECT_EQ(players[1].player_booster[1], EXTRA_JOKER);
+  EXPECT_EQ(players[1].player_coins, 10000 - shopprice[5]);
 }
 
 TEST(ShopScreen, SellingReturnsThePriceAndEmptiesTheSlot) {
   openshop({5, 7, {}, {0, 0, EXTRA_ZOMBIESLAP, 0}});
   press(slotx(2), sloty());
-  EXPECT_EQ(player_coins[1], 7 + shopprice[2]);
-  EXPECT_EQ(player_booster[1][2], EXTRA_NONE);
+  EXPECT_EQ(players[1].player_coins, 7 + shopprice[2]);
+  EXPECT_EQ(players[1].player_booster[2], EXTRA_NONE);
   EXPECT_GT(livesparks(), 0) << "sparks rise from the slot";
   EXPECT_EQ(firstfreeslot, 1);
 }
@@ -67,12 +68,12 @@ TEST(ShopScreen, RefusalsChangeNothingAndSayWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openshop(c.profile);
-    int coins = player_coins[1] = c.coins();
+    int coins = players[1].player_coins = c.coins();
     c.buy();
-    EXPECT_EQ(player_coins[1], coins);
-    for (int s = 1; s <= 3; s++) EXPECT_EQ(player_booster[1][s], c.profile.slots[s]);
+    EXPECT_EQ(players[1].player_coins, coins);
+    for (int s = 1; s <= 3; s++) EXPECT_EQ(players[1].player_booster[s], c.profile.slots[s]);
     int owned = 0;
-    for (int k = 2; k <= 9; k++) owned += player_powerup[1][k];
+    for (int k = 2; k <= 9; k++) owned += players[1].player_powerup[k];
     EXPECT_EQ(owned, int(c.profile.owned.size()));
     EXPECT_EQ(shophint, c.hint);
     EXPECT_GT(shophinttimer, 0);
@@ -135,7 +136,7 @@ TEST(ShopScreen, TheHelpShowsItsPicturesAndCloses) {
       drawn |= !d.text && d.image.find("tut" + std::to_string(n) + ".png") != std::string::npos;
     EXPECT_TRUE(drawn) << "help picture " << n;
   }
-  const ButtonReport* shopplay = findbutton(gametext(10, 21));
+  const ButtonReport* shopplay = harness_button(gametext(10, 21));
   ASSERT_NE(shopplay, nullptr);
   press(int(shopplay->x), int(shopplay->y));
   EXPECT_EQ(screenstate, SCREEN_SHOP) << "the shop's buttons sleep under the help";
@@ -153,14 +154,14 @@ TEST(ShopScreen, TheHelpShowsItsPicturesAndCloses) {
 TEST(ShopScreen, PlaySavesThePlayerAndStartsTheLevel) {
   openshop({7, 10000});
   press(offerx(2), offery);
-  ASSERT_EQ(player_booster[1][1], EXTRA_SHOTGUN);
+  ASSERT_EQ(players[1].player_booster[1], EXTRA_SHOTGUN);
   ASSERT_TRUE(pressbutton(gametext(10, 21)));
   harness_until(inlevel, 100);
   ASSERT_TRUE(inlevel());
   EXPECT_EQ(curlevel, 7);
   ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(1))), 0);
-  EXPECT_EQ(player_booster[16][1], EXTRA_SHOTGUN) << "the purchase is in the save file";
-  EXPECT_EQ(player_coins[16], 10000 - shopprice[3]);
+  EXPECT_EQ(players[16].player_booster[1], EXTRA_SHOTGUN) << "the purchase is in the save file";
+  EXPECT_EQ(players[16].player_coins, 10000 - shopprice[3]);
 }
 
 TEST(ShopScreen, BackLeadsToTheMapWithoutSaving) {
@@ -171,8 +172,8 @@ TEST(ShopScreen, BackLeadsToTheMapWithoutSaving) {
   harness_until([] { return screenstate == SCREEN_MAP; }, 100);
   EXPECT_EQ(screenstate, SCREEN_MAP);
   ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(1))), 0);
-  EXPECT_EQ(player_coins[16], 10000);
-  EXPECT_EQ(player_booster[1][1], EXTRA_ZOMBIESLAP) << "kept in the record until a save";
+  EXPECT_EQ(players[16].player_coins, 10000);
+  EXPECT_EQ(players[1].player_booster[1], EXTRA_ZOMBIESLAP) << "kept in the record until a save";
 }
 
 TEST(ShopScreen, FrenchButtonsHaveAPictureAndWork) {
@@ -187,7 +188,7 @@ TEST(ShopScreen, FrenchButtonsHaveAPictureAndWork) {
     makeprofile({6, 500});
     entershop();
     for (int line = 20; line <= 22; line++) {
-      const ButtonReport* b = findbutton(gametext(10, line));
+      const ButtonReport* b = harness_button(gametext(10, line));
       ASSERT_NE(b, nullptr) << "button 10/" << line;
       EXPECT_EQ(b->kind, c.kind);
       EXPECT_GT(b->hw, textwidthfont(b->label, 9) / 2 + 10) << b->label << " fits its picture";
@@ -210,7 +211,7 @@ TEST(ShopScreen, DeveloperKeyFillsTheCoinsInDebugModeOnly) {
     harness_frames(2);
     harness_keyup("f3");
     harness_frames(1);
-    EXPECT_EQ(player_coins[1], c.coins) << "debug mode " << c.debug;
+    EXPECT_EQ(players[1].player_coins, c.coins) << "debug mode " << c.debug;
   }
 }
 
@@ -238,7 +239,7 @@ TEST(ShopScreen, HeaderAndButtonsFollowTheScreenWidth) {
                  {21, c.stacked ? hw : hw + 200, hh + (c.stacked ? 400 : 360)},
                  {22, hw, hh + (c.stacked ? 500 : 480)}};
     for (const Want& w : wants) {
-      const ButtonReport* b = findbutton(gametext(10, w.line));
+      const ButtonReport* b = harness_button(gametext(10, w.line));
       ASSERT_NE(b, nullptr) << "10/" << w.line;
       EXPECT_EQ(int(b->x), w.x) << "10/" << w.line;
       EXPECT_EQ(int(b->y), w.y) << "10/" << w.line;

@@ -13,7 +13,7 @@ namespace {
 
 int stickersowned(int p) {
   int n = 0;
-  for (int k = 1; k <= 20; k++) n += player_sticker[p][k] != 0;
+  for (int k = 1; k <= 20; k++) n += players[p].player_sticker[k] != 0;
   return n;
 }
 
@@ -40,7 +40,7 @@ TEST(Earnings, AStickerIsFoundOnceWhateverAnUndoBringsBack) {
   ASSERT_TRUE(ready());
   Board& b = solitaireboard;
   int p = currentplayer;
-  player_undos[p] = 2;
+  players[p].player_undos = 2;
   ASSERT_EQ(stickersowned(p), 0);
   int card = stickercard();
   ASSERT_GT(card, 0);

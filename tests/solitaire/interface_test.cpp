@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "harness/presses.h"
 #include "levelplayer.h"
 #include "menu/menu.h"
 #include "solitaire/levelscreen.h"
@@ -38,12 +39,12 @@ TEST(ComboBar, DigitKeysSetTheBestStreakOnlyInDebugMode) {
   harness_key("7");
   harness_frames(2);
   EXPECT_EQ(solitaireboard.beststreak, 0) << "a player cannot set the multiplier";
-  EXPECT_EQ(beststreak[p], 0);
+  EXPECT_EQ(players[p].beststreak, 0);
   debugmode = 1;
   harness_key("0");
   harness_frames(1);
   EXPECT_EQ(solitaireboard.beststreak, 20);
-  EXPECT_EQ(beststreak[p], 20);
+  EXPECT_EQ(players[p].beststreak, 20);
   harness_frames(80);
   EXPECT_NEAR(combofill, 382, 0.5) << "the bar fills toward its end";
   debugmode = 0;
@@ -65,7 +66,7 @@ TEST(SolitaireHelp, ALevelsOwnHelpKeepsToItsPages) {
 namespace {
 bool helpopen() { return popupid == POPUP_SOLITAIREHELP && levelframes >= 36; }
 int buttongroup(const std::string& label) {
-  const ButtonReport* r = findbutton(label);
+  const ButtonReport* r = harness_button(label);
   return r ? r->group : 0;
 }
 }  // namespace
@@ -172,7 +173,7 @@ TEST(KeyboardPlay, ALevelIsWonWithoutTheMouse) {
   const int thresholds[4] = {0, 12, 8, 4};
   auto checkmarks = [&] {
     for (int j = 1; j <= 3; j++)
-      EXPECT_EQ(player_starmarks[p][j] > 0, solitaireboard.cardsremaining <= thresholds[j])
+      EXPECT_EQ(players[p].player_starmarks[j] > 0, solitaireboard.cardsremaining <= thresholds[j])
           << "star mark " << j << " with " << solitaireboard.cardsremaining << " cards left";
   };
   checkmarks();
@@ -221,7 +222,7 @@ TEST(KeyboardPlay, UndoTheBarsAndThePowersAnswerToKeys) {
   ASSERT_TRUE(ready());
   Board& b = solitaireboard;
   int p = currentplayer;
-  player_undos[p] = 2;
+  players[p].player_undos = 2;
 
   // Ctrl+Z takes back a card played with Enter.
   int s = 0;
@@ -245,7 +246,7 @@ TEST(KeyboardPlay, UndoTheBarsAndThePowersAnswerToKeys) {
   harness_until([] { return undotimer == 0; }, 200);
   harness_until(ready, 100);
   EXPECT_EQ(b.cardsremaining, left) << "the undo brings the card back";
-  EXPECT_EQ(player_undos[p], 1);
+  EXPECT_EQ(players[p].player_undos, 1);
 
   // W picks the highest wildcard of the fan, W again the next; Enter lays it on the stable.
   b.wildcards[5] = b.wildcards[8] = 1;

@@ -119,14 +119,8 @@ inline void playtoend() {
   harness_until([] { return leveldone > 0; }, 400);
 }
 
-inline const ButtonReport* findbutton(const std::string& label) {
-  for (const ButtonReport& r : buttonslastframe())
-    if (r.label == label) return &r;
-  return nullptr;
-}
-
 inline bool clickbutton(const std::string& label) {
-  const ButtonReport* r = findbutton(label);
+  const ButtonReport* r = harness_button(label);
   if (!r) return false;
   press(int(r->x), int(r->y));
   return true;

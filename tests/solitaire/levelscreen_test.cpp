@@ -52,11 +52,11 @@ TEST(LaunchLevel, WithoutAProfileMakesOne) {
   bootlevel(boot);
   ASSERT_TRUE(ready());
   ASSERT_EQ(currentplayer, 1);
-  EXPECT_EQ(player_name[1], trimname(menutext(5, 5)));
+  EXPECT_EQ(players[1].player_name, trimname(menutext(5, 5)));
   EXPECT_EQ(curlevel, 7);
-  EXPECT_EQ(player_mappoint[1], 7);
+  EXPECT_EQ(players[1].player_mappoint, 7);
   readsaved(1);
-  EXPECT_EQ(player_name[16], player_name[1]) << "the new profile is saved";
+  EXPECT_EQ(players[16].player_name, players[1].player_name) << "the new profile is saved";
   std::string settings = harness_readfile(harness_userdir() + "/settings.txt"), line;
   for (int n = 0, at = 0; n < 5; n++, at = int(settings.find('\n', at)) + 1)
     line = settings.substr(at, settings.find('\r', at) - at);
@@ -69,23 +69,23 @@ TEST(LaunchLevel, UsesTheActiveProfileAndDropsAnotherLevelLeftUnfinished) {
   boot.level = 7;
   bootlevel(boot);
   ASSERT_TRUE(ready());
-  player_name[1] = "Ann";
-  player_coins[1] = 321;
+  players[1].player_name = "Ann";
+  players[1].player_coins = 321;
   harness_key("escape");
   harness_frames(20);
   ASSERT_TRUE(clickbutton(menutext(13, 3)));  // to the map: the level is kept
   harness_until([] { return screenstate == SCREEN_MAP; }, 200);
   readsaved(1);
-  ASSERT_EQ(adload[16], 1);
+  ASSERT_EQ(players[16].adload, 1);
 
   boot.userdir = harness_userdir();
   boot.level = 10;
   bootlevel(boot);
   ASSERT_TRUE(ready());
   EXPECT_EQ(currentplayer, 1);
-  EXPECT_EQ(player_name[1], "Ann");
-  EXPECT_EQ(player_coins[1], 321);
-  EXPECT_TRUE(player_name[2].empty()) << "no second profile";
+  EXPECT_EQ(players[1].player_name, "Ann");
+  EXPECT_EQ(players[1].player_coins, 321);
+  EXPECT_TRUE(players[2].player_name.empty()) << "no second profile";
   EXPECT_EQ(curlevel, 10);
   EXPECT_EQ(levelcoins, 0) << "the coins of the level left on 7 are not carried to 10";
   EXPECT_GT(solitaireboard.boarddealt, 0);
@@ -145,18 +145,18 @@ TEST(LevelScreen, KeepsTheRunningBoardInThePlayersTablesForEverySave) {
   harness_until(ready, 200);
   harness_frames(1);
   for (int s = 1; s <= BOARD_SLOTS; s++) {
-    EXPECT_EQ(card_value[p][s], solitaireboard.card[s].value) << s;
-    EXPECT_EQ(card_suit[p][s], solitaireboard.card[s].suit) << s;
+    EXPECT_EQ(players[p].board.card_value[s], solitaireboard.card[s].value) << s;
+    EXPECT_EQ(players[p].board.card_suit[s], solitaireboard.card[s].suit) << s;
   }
-  EXPECT_EQ(talon_count[p], solitaireboard.taloncount);
-  EXPECT_EQ(stable_card[p], solitaireboard.stablecard);
+  EXPECT_EQ(players[p].board.talon_count, solitaireboard.taloncount);
+  EXPECT_EQ(players[p].board.stable_card, solitaireboard.stablecard);
   // The window closed: the exit confirmation saves, and the level is kept to be resumed.
   harness_script("close");
   harness_frames(2);
   ASSERT_EQ(popupid, POPUP_EXIT);
   readsaved(p);
-  EXPECT_EQ(adload[16], 1);
-  EXPECT_EQ(talon_count[16], solitaireboard.taloncount);
+  EXPECT_EQ(players[16].adload, 1);
+  EXPECT_EQ(players[16].board.talon_count, solitaireboard.taloncount);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(Playthrough, WonLevelGoesToTheMapWithItsStarsAndCoinsSaved) {
   notemoment("win", "play");
   int p = currentplayer;
   ASSERT_GE(p, 1);
-  int coinsbefore = player_coins[p];
+  int coinsbefore = players[p].player_coins;
   int played = 0;
   while (solitaireboard.gamestat == GAME_PLAYING && played < 200) {
     int before = cardsremaining;
@@ -52,18 +52,18 @@ TEST_F(Playthrough, WonLevelGoesToTheMapWithItsStarsAndCoinsSaved) {
   notemoment("win", "result");
   int levelpaid = int(levelcoins * winmultiplier);
   EXPECT_GT(levelcoins, 0) << "every card played pays";
-  int paid = levelpaid + stars * starcoins(player_coinplan[p]);
-  EXPECT_EQ(player_coins[p], coinsbefore + paid) << "the win is booked when it is decided";
+  int paid = levelpaid + stars * starcoins(players[p].player_coinplan);
+  EXPECT_EQ(players[p].player_coins, coinsbefore + paid) << "the win is booked when it is decided";
   ASSERT_TRUE(clickbutton(gametext(8, 5)));
   harness_until([] { return screenstate == SCREEN_MAP; }, 200);
   EXPECT_EQ(screenstate, SCREEN_MAP);
 
   readsaved(p);
-  EXPECT_EQ(player_stars[16][9], stars);
-  EXPECT_EQ(player_coins[16], coinsbefore + paid);
-  EXPECT_EQ(adload[16], 0) << "a finished level is not resumed";
-  EXPECT_EQ(player_levelcoins[16], 0);
-  EXPECT_EQ(beststreak[16], 0);
+  EXPECT_EQ(players[16].player_stars[9], stars);
+  EXPECT_EQ(players[16].player_coins, coinsbefore + paid);
+  EXPECT_EQ(players[16].adload, 0) << "a finished level is not resumed";
+  EXPECT_EQ(players[16].player_levelcoins, 0);
+  EXPECT_EQ(players[16].beststreak, 0);
 }
 
 TEST_F(Playthrough, LostLevelGoesToTheMapWithNothingGained) {
@@ -76,7 +76,7 @@ TEST_F(Playthrough, LostLevelGoesToTheMapWithNothingGained) {
   bootlevel(boot);
   ASSERT_TRUE(ready());
   int p = currentplayer;
-  int coinsbefore = player_coins[p];
+  int coinsbefore = players[p].player_coins;
   playtoend();
   ASSERT_EQ(gameresult, RESULT_LOST) << "the card under the raven is always left";
   EXPECT_EQ(wonstars, 0);
@@ -88,10 +88,10 @@ TEST_F(Playthrough, LostLevelGoesToTheMapWithNothingGained) {
   EXPECT_TRUE(harness_logcontains("losereset()"));
 
   readsaved(p);
-  EXPECT_EQ(player_stars[16][8], 0);
-  EXPECT_EQ(player_coins[16], coinsbefore) << "a lost level pays nothing";
-  EXPECT_EQ(adload[16], 0);
-  EXPECT_EQ(player_levelcoins[16], 0);
+  EXPECT_EQ(players[16].player_stars[8], 0);
+  EXPECT_EQ(players[16].player_coins, coinsbefore) << "a lost level pays nothing";
+  EXPECT_EQ(players[16].adload, 0);
+  EXPECT_EQ(players[16].player_levelcoins, 0);
 }
 
 TEST_F(Playthrough, LeavingInTheMiddleOfAnUndoSavesItAsDone) {
@@ -100,7 +100,7 @@ TEST_F(Playthrough, LeavingInTheMiddleOfAnUndoSavesItAsDone) {
   bootlevel(boot);
   ASSERT_TRUE(ready());
   int p = currentplayer;
-  player_undos[p] = 1;
+  players[p].player_undos = 1;
   int slot = playacard();
   ASSERT_GT(slot, 0);
   int rank = solitaireboard.undorank[solitaireboard.undocount];
@@ -112,10 +112,10 @@ TEST_F(Playthrough, LeavingInTheMiddleOfAnUndoSavesItAsDone) {
   ASSERT_TRUE(clickbutton(menutext(13, 3)));  // to the map while the undo runs
   harness_until([] { return screenstate == SCREEN_MAP; }, 200);
   readsaved(p);
-  EXPECT_EQ(adload[16], 1);
-  EXPECT_EQ(card_value[16][slot], rank) << "the card is saved back on the board";
-  EXPECT_EQ(undo_count[16], entries - 1);
-  EXPECT_EQ(player_undos[16], 0);
+  EXPECT_EQ(players[16].adload, 1);
+  EXPECT_EQ(players[16].board.card_value[slot], rank) << "the card is saved back on the board";
+  EXPECT_EQ(players[16].board.undo_count, entries - 1);
+  EXPECT_EQ(players[16].player_undos, 0);
 
   boot.userdir = harness_userdir();
   bootlevel(boot);
@@ -163,8 +163,8 @@ TEST_F(Playthrough, LevelLeftThroughTheLevelMenuComesBackWithTheSameBoard) {
   ASSERT_TRUE(clickbutton(menutext(13, 3)));  // to the map
   harness_until([] { return screenstate == SCREEN_MAP; }, 200);
   readsaved(p);
-  EXPECT_EQ(adload[16], 1) << "the level is kept to be resumed";
-  EXPECT_EQ(player_levelcoins[16], coins);
+  EXPECT_EQ(players[16].adload, 1) << "the level is kept to be resumed";
+  EXPECT_EQ(players[16].player_levelcoins, coins);
 
   // The next session starts the same map point: the board is the one left.
   boot.userdir = user;
@@ -174,7 +174,7 @@ TEST_F(Playthrough, LevelLeftThroughTheLevelMenuComesBackWithTheSameBoard) {
   EXPECT_TRUE(seen() == before) << "the resumed board differs from the one left";
   EXPECT_EQ(levelcoins, coins);
   EXPECT_EQ(levelscore, score);
-  EXPECT_EQ(adload[p], 0) << "resumed: the record's copy is no longer a level to resume";
+  EXPECT_EQ(players[p].adload, 0) << "resumed: the record's copy is no longer a level to resume";
   int talon = solitaireboard.taloncount, left = cardsremaining;
   ASSERT_TRUE(playmove()) << "the resumed level takes moves";
   harness_until(ready, 100);
@@ -187,18 +187,18 @@ TEST_F(Playthrough, AnUndoBringsThePlayedCardBackToItsPlace) {
   bootlevel(boot);
   ASSERT_TRUE(ready());
   int p = currentplayer;
-  player_undos[p] = 2;
+  players[p].player_undos = 2;
   int slot = playacard();
   ASSERT_GT(slot, 0) << "no card could be played";
   int rank = solitaireboard.undorank[solitaireboard.undocount];
   int talon = solitaireboard.taloncount, remaining = cardsremaining;
   press(halfwidth + 240, screenheight - 50);
-  EXPECT_EQ(player_undos[p], 1);
+  EXPECT_EQ(players[p].player_undos, 1);
   harness_frames(110);
   EXPECT_EQ(solitaireboard.card[slot].value, rank) << "the card is back on the board";
   EXPECT_EQ(cardsremaining, remaining + 1);
   EXPECT_EQ(solitaireboard.taloncount, talon);
-  EXPECT_EQ(player_undoused[p], 1);
+  EXPECT_EQ(players[p].player_undoused, 1);
 }
 
 }  // namespace
@@ -243,7 +243,7 @@ TEST(NoMoreMoves, AWildcardInHandOpensThePanelAndTheGiveUpButtonEndsTheGame) {
   EXPECT_EQ(solitaireboard.gamestat, GAME_END);
   harness_until([] { return leveldone > 0; }, 100);
   EXPECT_EQ(gameresult, RESULT_LOST);
-  EXPECT_EQ(player_powerup[p][5], 1) << "giving up keeps the wildcard";
+  EXPECT_EQ(players[p].player_powerup[5], 1) << "giving up keeps the wildcard";
 }
 
 TEST(NoMoreMoves, WithNothingInHandTheGameEndsByItself) {

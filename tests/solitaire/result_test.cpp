@@ -1,6 +1,7 @@
 // The result screen of a solitaire level: the streak multiplier on the coins, the stars and
 // their coins, the undo given for three stars, replaying and continuing, and the next map
 // point unlocked by winning the newest one.
+#include "harness/presses.h"
 #include "levelplayer.h"
 #include "map/map.h"
 #include "shop/shop.h"
@@ -34,7 +35,7 @@ int winlevel(int level, int best, int coins) {
   EXPECT_TRUE(ready());
   solitaireboard.beststreak = best;
   solitaireboard.coins = coins;
-  int before = player_coins[currentplayer];
+  int before = players[currentplayer].player_coins;
   clearboard();
   harness_until([] { return leveldone > 0; }, 200);
   EXPECT_EQ(gameresult, RESULT_WON);
@@ -42,7 +43,7 @@ int winlevel(int level, int best, int coins) {
   return before;
 }
 
-int threestarcoins() { return 3 * ::starcoins(player_coinplan[currentplayer]); }
+int threestarcoins() { return 3 * ::starcoins(players[currentplayer].player_coinplan); }
 
 TEST(WinScreen, CoinsAreMultipliedByTheBestStreak) {
   struct Case {
@@ -57,14 +58,14 @@ TEST(WinScreen, CoinsAreMultipliedByTheBestStreak) {
     int before = winlevel(9, c.best, c.coins);
     int p = currentplayer;
     // The win is booked and saved in the frame it is decided; the screen only shows it.
-    EXPECT_EQ(player_coins[p], before + threestarcoins() + c.paid);
+    EXPECT_EQ(players[p].player_coins, before + threestarcoins() + c.paid);
     readsaved(p);
-    EXPECT_EQ(player_coins[16], before + threestarcoins() + c.paid) << "saved at once";
+    EXPECT_EQ(players[16].player_coins, before + threestarcoins() + c.paid) << "saved at once";
     harness_until([] { return leveldone > 760; }, 1000);
     EXPECT_TRUE(textdrawn(c.line));
     EXPECT_TRUE(textdrawn(c.total));
     ASSERT_TRUE(clickbutton(gametext(8, 5)));
-    EXPECT_EQ(player_coins[p], before + threestarcoins() + c.paid) << "continuing pays nothing more";
+    EXPECT_EQ(players[p].player_coins, before + threestarcoins() + c.paid) << "continuing pays nothing more";
     EXPECT_EQ(levelcoins, 0);
   }
 }
@@ -108,7 +109,7 @@ TEST(WinScreen, TheSumsAndStarsSitOnTheirFieldOnTheBoard) {
     EXPECT_TRUE(seen) << line;
   }
   for (const std::string& label : {gametext(8, 4), gametext(8, 5)}) {
-    const ButtonReport* b = findbutton(label);
+    const ButtonReport* b = harness_button(label);
     ASSERT_NE(b, nullptr) << label;
     EXPECT_TRUE(inside(panel, b->x - b->hw, b->y - b->hh, b->x + b->hw, b->y + b->hh)) << label;
   }
@@ -119,17 +120,17 @@ TEST(WinScreen, ThreeStarsAddOneUndoWithTheResultAndShowItAtFrame701) {
   boot.level = 10;
   bootlevel(boot);
   ASSERT_TRUE(ready());
-  int p = currentplayer, undos = player_undos[p];
+  int p = currentplayer, undos = players[p].player_undos;
   clearboard();
   harness_until([] { return leveldone > 0; }, 200);
-  EXPECT_EQ(player_undos[p], undos + 1) << "booked with the result";
+  EXPECT_EQ(players[p].player_undos, undos + 1) << "booked with the result";
   harness_until([] { return leveldone >= 700; }, 1000);
   ASSERT_EQ(leveldone, 700);
   harness_frames(1);
   EXPECT_EQ(leveldone, 701);
   EXPECT_TRUE(harness_logcontains("level won: booked"));
   harness_frames(100);
-  EXPECT_EQ(player_undos[p], undos + 1) << "one undo, once";
+  EXPECT_EQ(players[p].player_undos, undos + 1) << "one undo, once";
 }
 
 // Replaying a won level takes nothing back: its stars, its coins and its undo were the
@@ -138,19 +139,19 @@ TEST(WinScreen, ReplayKeepsWhatTheWinBooked) {
   int before = winlevel(9, 8, 50);
   int p = currentplayer;
   int won = before + threestarcoins() + 100;
-  EXPECT_EQ(player_coins[p], won);
+  EXPECT_EQ(players[p].player_coins, won);
   harness_until([] { return leveldone > 760; }, 1000);
   ASSERT_TRUE(clickbutton(gametext(8, 4)));
   harness_until(ready, 600);
   ASSERT_TRUE(ready()) << "the level starts again";
   EXPECT_EQ(curlevel, 9);
-  EXPECT_EQ(player_stars[p][9], 3);
-  EXPECT_EQ(player_coins[p], won);
+  EXPECT_EQ(players[p].player_stars[9], 3);
+  EXPECT_EQ(players[p].player_coins, won);
   EXPECT_EQ(levelcoins, 0);
   EXPECT_EQ(leveldone, 0);
   readsaved(p);
-  EXPECT_EQ(player_stars[16][9], 3);
-  EXPECT_EQ(player_coins[16], won);
+  EXPECT_EQ(players[16].player_stars[9], 3);
+  EXPECT_EQ(players[16].player_coins, won);
 }
 
 TEST(WinScreen, WinningTheNewestLevelUnlocksTheNextOne) {
@@ -165,18 +166,18 @@ TEST(WinScreen, WinningTheNewestLevelUnlocksTheNextOne) {
     bootlevel(boot);
     ASSERT_TRUE(ready());
     int p = currentplayer;
-    player_maxlevel[p] = c.maxlevel;
-    for (int l = 1; l <= c.maxlevel; l++) player_unlocked[p][l] = 1;
+    players[p].player_maxlevel = c.maxlevel;
+    for (int l = 1; l <= c.maxlevel; l++) players[p].player_unlocked[l] = 1;
     clearboard();
     harness_until([] { return leveldone > 760; }, 1200);
     ASSERT_TRUE(clickbutton(gametext(8, 5)));
-    EXPECT_EQ(player_maxlevel[p], c.unlocked);
-    EXPECT_EQ(player_unlocked[p][13], c.hop ? 1 : 0);
+    EXPECT_EQ(players[p].player_maxlevel, c.unlocked);
+    EXPECT_EQ(players[p].player_unlocked[13], c.hop ? 1 : 0);
     EXPECT_EQ(harness_logcontains("kleiner hopser"), c.hop);
     EXPECT_EQ(unlockpoint, c.hop ? 13 : 0) << "the map reveals the new point";
     EXPECT_TRUE(harness_logcontains("winreset()"));
     readsaved(p);
-    EXPECT_EQ(player_maxlevel[16], c.unlocked);
+    EXPECT_EQ(players[16].player_maxlevel, c.unlocked);
     harness_until([] { return screenstate == SCREEN_MAP; }, 200);
     EXPECT_EQ(screenstate, SCREEN_MAP);
   }
@@ -185,7 +186,7 @@ TEST(WinScreen, WinningTheNewestLevelUnlocksTheNextOne) {
 TEST(WinScreen, TheLastLevelContinuesToTheOutro) {
   winlevel(100, 0, 0);
   harness_until([] { return leveldone > 760; }, 1000);
-  EXPECT_TRUE(findbutton(gametext(8, 8)) != nullptr) << "the last level's continue button";
+  EXPECT_TRUE(harness_button(gametext(8, 8)) != nullptr) << "the last level's continue button";
   ASSERT_TRUE(clickbutton(gametext(8, 8)));
   harness_until([] { return screenstate == SCREEN_OUTRO; }, 200);
   EXPECT_EQ(screenstate, SCREEN_OUTRO);
@@ -197,19 +198,19 @@ TEST(LoseScreen, ShowsItsTitleAndButtonsAndReplays) {
   boot.levelfile = fixturelevelfile([] { ravenlevel(8); });
   bootlevel(boot);
   ASSERT_TRUE(ready());
-  int p = currentplayer, coins = player_coins[p];
+  int p = currentplayer, coins = players[p].player_coins;
   levelcoins = 30;
   playtoend();
   ASSERT_EQ(gameresult, RESULT_LOST);
   harness_until([] { return leveldone > 200; }, 400);
-  ASSERT_TRUE(findbutton(gametext(8, 5)) != nullptr);
+  ASSERT_TRUE(harness_button(gametext(8, 5)) != nullptr);
   ASSERT_TRUE(clickbutton(gametext(8, 4)));
   harness_until(ready, 600);
   ASSERT_TRUE(ready()) << "the level starts again";
   EXPECT_EQ(curlevel, 8);
-  EXPECT_EQ(player_coins[p], coins);
+  EXPECT_EQ(players[p].player_coins, coins);
   EXPECT_EQ(levelcoins, 0);
-  EXPECT_EQ(player_stars[p][8], 0);
+  EXPECT_EQ(players[p].player_stars[8], 0);
 }
 
 }  // namespace

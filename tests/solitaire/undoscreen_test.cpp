@@ -61,7 +61,7 @@ TEST(UndoScreen, InputWaitsWhileAnUndoRuns) {
     ASSERT_TRUE(ready());
     Board& b = solitaireboard;
     int p = currentplayer;
-    player_undos[p] = 3;
+    players[p].player_undos = 3;
     int played, other;
     twofittingcards(played, other);
     int stable = b.stablecard, talon = b.taloncount, entries = b.undocount;
@@ -81,7 +81,7 @@ TEST(UndoScreen, InputWaitsWhileAnUndoRuns) {
     EXPECT_EQ(b.stablecard, stable);
     EXPECT_EQ(b.taloncount, talon);
     EXPECT_EQ(b.undocount, entries);
-    EXPECT_EQ(player_undos[p], 2) << "one undo, charged once";
+    EXPECT_EQ(players[p].player_undos, 2) << "one undo, charged once";
   }
 }
 
@@ -92,7 +92,7 @@ TEST(UndoScreen, ARunningUndoIsNeverCutOffByTheEndOfTheGame) {
   ASSERT_TRUE(ready());
   Board& b = solitaireboard;
   int p = currentplayer;
-  player_undos[p] = 1;
+  players[p].player_undos = 1;
   // One card left in the talon, a ten, and every card on the board a five: once the ten is
   // drawn no card fits and no card is left to draw.
   b.taloncount = 2;
@@ -112,5 +112,5 @@ TEST(UndoScreen, ARunningUndoIsNeverCutOffByTheEndOfTheGame) {
   EXPECT_EQ(leveldone, 0);
   EXPECT_EQ(b.taloncount, 2) << "the ten is back on the talon";
   EXPECT_FALSE(stuck(b));
-  EXPECT_EQ(player_undos[p], 0);
+  EXPECT_EQ(players[p].player_undos, 0);
 }

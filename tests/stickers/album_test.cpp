@@ -34,7 +34,7 @@ TEST_F(Album, AStickerFoundInALevelCountsOnTheMapAndFliesInOnlyWhenTheAlbumIsOpe
   ASSERT_TRUE(inlevel());
   boardevent(solitaireboard, EV_STICKERFOUND, 1);
   harness_frames(1);
-  EXPECT_EQ(player_sticker[1][7], STICKER_NEW);
+  EXPECT_EQ(players[1].player_sticker[7], STICKER_NEW);
   harness_frames(60);
   EXPECT_FALSE(drawsof("sticker2-2.png").empty()) << "sticker 7 is row 2, column 2";
   harness_frames(120);
@@ -46,11 +46,11 @@ TEST_F(Album, AStickerFoundInALevelCountsOnTheMapAndFliesInOnlyWhenTheAlbumIsOpe
   EXPECT_TRUE(counterdrawn(1));
   EXPECT_TRUE(drawnnear("stickercounter.png", float(halfwidth + 420), float(screenheight - 80)));
   harness_frames(300);
-  EXPECT_EQ(player_sticker[1][7], STICKER_NEW) << "no flight while the album is shut";
+  EXPECT_EQ(players[1].player_sticker[7], STICKER_NEW) << "no flight while the album is shut";
 
   openalbum();
-  harness_until([] { return player_sticker[1][7] >= STICKER_FLYING; }, 400);
-  ASSERT_GE(player_sticker[1][7], STICKER_FLYING);
+  harness_until([] { return players[1].player_sticker[7] >= STICKER_FLYING; }, 400);
+  ASSERT_GE(players[1].player_sticker[7], STICKER_FLYING);
   EXPECT_EQ(effectsoftype(EFFECT_STICKERTOALBUM + 7), 1);
   harness_frames(1);  // the bar was drawn before the album sent it off
   EXPECT_FALSE(counterdrawn(1));
@@ -60,8 +60,8 @@ TEST_F(Album, AStickerFoundInALevelCountsOnTheMapAndFliesInOnlyWhenTheAlbumIsOpe
       EXPECT_FLOAT_EQ(effect_vx[i], albumstickerx(2));
       EXPECT_FLOAT_EQ(effect_vy[i], albumrowy(2));
     }
-  harness_until([] { return player_sticker[1][7] == STICKER_PLACED; }, 200);
-  EXPECT_EQ(player_sticker[1][7], STICKER_PLACED);
+  harness_until([] { return players[1].player_sticker[7] == STICKER_PLACED; }, 200);
+  EXPECT_EQ(players[1].player_sticker[7], STICKER_PLACED);
 }
 
 TEST_F(Album, ARowPaysOnceAndOnlyWithAllFiveInPlace) {
@@ -70,7 +70,7 @@ TEST_F(Album, ARowPaysOnceAndOnlyWithAllFiveInPlace) {
   for (int n = 6; n <= 9; n++) states[n] = STICKER_PLACED;     // row 2: one on its way
   states[10] = STICKER_NEW;
   mapwithstickers(states, 1);
-  player_coins[1] = 100;
+  players[1].player_coins = 100;
   int reward1 = std::stoi(pricetext(2, 1)), reward2 = std::stoi(pricetext(2, 2));
   ASSERT_GT(reward1, 0);
   openalbum();
@@ -94,29 +94,29 @@ TEST_F(Album, ARowPaysOnceAndOnlyWithAllFiveInPlace) {
     harness_script("up 1");
     harness_frames(1);
   }
-  EXPECT_EQ(player_coins[1], 100 + reward1);
-  EXPECT_EQ(player_stickerpage[1][1], 1);
+  EXPECT_EQ(players[1].player_coins, 100 + reward1);
+  EXPECT_EQ(players[1].player_stickerpage[1], 1);
   EXPECT_EQ(rowbutton(1)->group, -1);
   EXPECT_TRUE(drawnnear("hook.png", float(halfwidth + 530), albumrowy(1)));
   EXPECT_GT(effectsoftype(EFFECT_GLOWSPARK), 0);
 
   // Row 2 pays once its last sticker has landed.
-  harness_until([] { return player_sticker[1][10] == STICKER_PLACED; }, 600);
+  harness_until([] { return players[1].player_sticker[10] == STICKER_PLACED; }, 600);
   harness_frames(1);
   EXPECT_EQ(rowbutton(2)->group, 2);
   press(int(rowbutton(2)->x), int(rowbutton(2)->y));
-  EXPECT_EQ(player_coins[1], 100 + reward1 + reward2);
+  EXPECT_EQ(players[1].player_coins, 100 + reward1 + reward2);
 
   // Closing the album saves the profile.
   ASSERT_TRUE(clickbutton(gametext(15, 2)));
   harness_until(albumclosed, 40);
-  player_coins[1] = 0;
-  player_stickerpage[1][1] = player_stickerpage[1][2] = 0;
+  players[1].player_coins = 0;
+  players[1].player_stickerpage[1] = players[1].player_stickerpage[2] = 0;
   loadplayers(0);
-  EXPECT_EQ(player_coins[1], 100 + reward1 + reward2);
-  EXPECT_EQ(player_stickerpage[1][1], 1);
-  EXPECT_EQ(player_stickerpage[1][2], 1);
-  EXPECT_EQ(player_sticker[1][10], STICKER_PLACED);
+  EXPECT_EQ(players[1].player_coins, 100 + reward1 + reward2);
+  EXPECT_EQ(players[1].player_stickerpage[1], 1);
+  EXPECT_EQ(players[1].player_stickerpage[2], 1);
+  EXPECT_EQ(players[1].player_sticker[10], STICKER_PLACED);
 
   // Opened again, the paid rows stay paid.
   openalbum();
@@ -130,7 +130,7 @@ TEST_F(Album, TheHelpOpensByItselfOncePerProfile) {
   mapwithstickers(states, 0);
   openalbum();
   EXPECT_EQ(stickerhelpstate, 1);
-  EXPECT_EQ(player_stickerhelp[1], 1);
+  EXPECT_EQ(players[1].player_stickerhelp, 1);
   harness_frames(12);
   EXPECT_EQ(stickerhelpfade, STICKERHELP_FADE);
   EXPECT_TRUE(drawnnear("tut.png", float(halfwidth), float(halfheight)));
@@ -158,15 +158,15 @@ TEST_F(Album, TheHelpOpensByItselfOncePerProfile) {
   harness_until(albumclosed, 40);
 
   // The flag is in the profile's file; another profile sees the help on its first visit.
-  player_stickerhelp[1] = 0;
+  players[1].player_stickerhelp = 0;
   loadplayers(0);
-  EXPECT_EQ(player_stickerhelp[1], 1);
+  EXPECT_EQ(players[1].player_stickerhelp, 1);
   resetplayer(2);
   currentplayer = 2;
-  player_name[2] = "Bo";
+  players[2].player_name = "Bo";
   openalbum();
   EXPECT_EQ(stickerhelpstate, 1);
-  EXPECT_EQ(player_stickerhelp[2], 1);
+  EXPECT_EQ(players[2].player_stickerhelp, 1);
 }
 
 TEST_F(Album, NewStickersWaitUnderTheHelpAndTheChecklistMakesRoomForTheAlbum) {
@@ -181,14 +181,14 @@ TEST_F(Album, NewStickersWaitUnderTheHelpAndTheChecklistMakesRoomForTheAlbum) {
   openalbum();
   ASSERT_EQ(stickerhelpstate, 1);
   harness_frames(300);
-  EXPECT_EQ(countnew(player_sticker[1]), STICKERS) << "the help covers the album: nothing flies yet";
+  EXPECT_EQ(countnew(players[1].player_sticker), STICKERS) << "the help covers the album: nothing flies yet";
   // The checklist's paper (450 pixels high) is out of sight above the album.
   ASSERT_FALSE(drawsof("paper.png").empty());
   EXPECT_LT(drawsof("paper.png").back().y, -225.f);
 
   ASSERT_TRUE(clickbutton(gametext(15, 6)));
-  harness_until([] { return player_sticker[1][3] >= STICKER_FLYING; }, 400);
-  EXPECT_GE(player_sticker[1][3], STICKER_FLYING);
+  harness_until([] { return players[1].player_sticker[3] >= STICKER_FLYING; }, 400);
+  EXPECT_GE(players[1].player_sticker[3], STICKER_FLYING);
 
   ASSERT_TRUE(clickbutton(gametext(15, 2)));
   harness_until(albumclosed, 40);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "effects/effects.h"
+#include "harness/presses.h"
+#include "harness/screens.h"
 #include "map/mapfixture.h"
 #include "solitaire/levelfixture.h"
 #include "stickers/stickers.h"
@@ -20,16 +22,16 @@ inline void bootwithlevels() {
                                            {"map/mappoints.txt", pointsfile()},
                                            {"levels/levels.lvl", fixturelevelfile()}})};
   harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu());
+  harness_until(harness_atmenu, 3000);
+  ASSERT_TRUE(harness_atmenu());
 }
 
 // The map with a profile whose stickers are `states` (1..20) and whose help was `helpseen`.
 inline void mapwithstickers(const int (&states)[21], int helpseen) {
   bootwithlevels();
   makeprofile({20, 20, 0});
-  for (int n = 1; n <= STICKERS; n++) player_sticker[1][n] = states[n];
-  player_stickerhelp[1] = helpseen;
+  for (int n = 1; n <= STICKERS; n++) players[1].player_sticker[n] = states[n];
+  players[1].player_stickerhelp = helpseen;
   entermap();
 }
 
@@ -44,12 +46,10 @@ inline void openalbum() {
 }
 
 inline const ButtonReport* rowbutton(int k) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 29 && int(b.y) == int(albumrowy(k))) found = &b;
-  return found;
+  return harness_findbutton(
+      [&](const ButtonReport& b) { return b.kind == 29 && int(b.y) == int(albumrowy(k)); });
 }
 
-inline bool inlevel() { return screenstate == SCREEN_LEVEL && fadestate == 1 && fade >= 255; }
+inline bool inlevel() { return harness_settledon(SCREEN_LEVEL); }
 
 }  // namespace albumtest

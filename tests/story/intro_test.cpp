@@ -1,5 +1,6 @@
 // The story intro: its scenes in time, the pans that end on the picture's right edge, its two
 // buttons and the hand-over to level 1 on map point 1.
+#include "harness/screens.h"
 #include "storyfixture.h"
 
 using namespace storytest;
@@ -58,9 +59,9 @@ TEST(Intro, PlaysItsSixScenesAndEndsOnPointOneWithLevelOne) {
   ASSERT_TRUE(inlevel());
   EXPECT_EQ(curlevel, 1);
   EXPECT_EQ(maplevel, 1);
-  EXPECT_EQ(player_mappoint[1], 1);
-  EXPECT_EQ(player_maxlevel[1], 1) << "a new game has point 1 open";
-  EXPECT_EQ(player_unlocked[1][1], 101);
+  EXPECT_EQ(players[1].player_mappoint, 1);
+  EXPECT_EQ(players[1].player_maxlevel, 1) << "a new game has point 1 open";
+  EXPECT_EQ(players[1].player_unlocked[1], 101);
 }
 
 TEST(Intro, SkipOrEndKeepsTheFurthestLevelReached) {
@@ -78,8 +79,8 @@ TEST(Intro, SkipOrEndKeepsTheFurthestLevelReached) {
     }
     harness_until(inlevel, 2000);
     ASSERT_TRUE(inlevel());
-    EXPECT_EQ(player_maxlevel[1], 30);
-    EXPECT_EQ(player_mappoint[1], 1);
+    EXPECT_EQ(players[1].player_maxlevel, 30);
+    EXPECT_EQ(players[1].player_mappoint, 1);
     EXPECT_EQ(curlevel, 1);
   }
 }
@@ -94,10 +95,10 @@ TEST(Intro, MenuButtonLeavesTheMapPointAsItWas) {
     enter(SCREEN_STORY, instory);
     harness_frames(200);
     ASSERT_TRUE(pressbutton(gametext(19, 2)));
-    harness_until(atmenu, 100);
-    ASSERT_TRUE(atmenu());
-    EXPECT_EQ(player_mappoint[1], c.mappoint);
-    EXPECT_EQ(player_maxlevel[1], c.maxlevel);
+    harness_until(harness_atmenu, 100);
+    ASSERT_TRUE(harness_atmenu());
+    EXPECT_EQ(players[1].player_mappoint, c.mappoint);
+    EXPECT_EQ(players[1].player_maxlevel, c.maxlevel);
     EXPECT_EQ(storyended, 0);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "harness/screens.h"
 #include "storyfixture.h"
 
 using namespace storytest;
@@ -49,11 +50,11 @@ TEST(Outro, CaptionsAppearOnBlackAfterThePictureHasGone) {
   harness_frames(1);
   EXPECT_EQ(fadestate, 2) << "the outro leaves at frame 1100";
   EXPECT_EQ(fadetarget, SCREEN_MENU);
-  harness_until(atmenu, 100);
-  EXPECT_TRUE(atmenu());
-  EXPECT_EQ(player_coins[1], 4321) << "nothing of the record changes";
-  EXPECT_EQ(player_mappoint[1], 100);
-  EXPECT_EQ(player_maxlevel[1], 101);
+  harness_until(harness_atmenu, 100);
+  EXPECT_TRUE(harness_atmenu());
+  EXPECT_EQ(players[1].player_coins, 4321) << "nothing of the record changes";
+  EXPECT_EQ(players[1].player_mappoint, 100);
+  EXPECT_EQ(players[1].player_maxlevel, 101);
 }
 
 TEST(Outro, SmokeRisesThriceFromTheShore) {
@@ -91,8 +92,8 @@ TEST(Outro, ButtonReturnsToTheMenuAtOnce) {
   enter(SCREEN_OUTRO, inoutro);
   harness_frames(100);
   ASSERT_TRUE(pressbutton(gametext(18, 1)));
-  harness_until(atmenu, 100);
-  EXPECT_TRUE(atmenu());
+  harness_until(harness_atmenu, 100);
+  EXPECT_TRUE(harness_atmenu());
   EXPECT_LT(outroframes, 200);
 }
 

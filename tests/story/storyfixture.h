@@ -10,6 +10,8 @@
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "harness/presses.h"
+#include "harness/profiles.h"
+#include "harness/screens.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "solitaire/levelfixture.h"
@@ -20,27 +22,19 @@
 
 namespace storytest {
 
-inline bool atmenu() { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }
-inline bool inlevel() { return screenstate == SCREEN_LEVEL && fadestate == 1 && fade >= 255; }
-inline bool instory() { return screenstate == SCREEN_STORY && fadestate == 1 && fade >= 255; }
-inline bool inoutro() { return screenstate == SCREEN_OUTRO && fadestate == 1 && fade >= 255; }
+inline bool inlevel() { return harness_settledon(SCREEN_LEVEL); }
+inline bool instory() { return harness_settledon(SCREEN_STORY); }
+inline bool inoutro() { return harness_settledon(SCREEN_OUTRO); }
 
 struct Profile {
   int mappoint = 0, maxlevel = 0, coins = 0;
 };
 
 inline void boot(const Profile& p) {
-  HarnessOptions o;
-  o.args = {"--data", fixturedata(fixturelevelfile())};
-  harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
-  currentplayer = 1;
-  resetplayer(1);
-  player_name[1] = "Ann";
-  player_mappoint[1] = p.mappoint;
-  player_maxlevel[1] = p.maxlevel;
-  player_coins[1] = p.coins;
+  ASSERT_TRUE(harness_bootmenu({"--data", fixturedata(fixturelevelfile())}))
+      << "the game did not reach the main menu";
+  harness_profile(1).name("Ann").mappoint(p.mappoint).maxlevel(p.maxlevel).coins(p.coins)
+      .current();
 }
 
 inline void enter(int screen, bool (*there)()) {

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/settings.h"
 #include "harness/presses.h"
+#include "harness/screens.h"
 #include "textfixture.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -103,7 +104,6 @@ TEST(Language, CommandLineThenOwnChoiceThenDesktopThenLanguageFile) {
 
 // --- the options popup ---
 
-bool atmenu() { return screenstate == SCREEN_MENU && fadestate == 1 && fade >= 255; }
 
 // The built data without the branding pages, so that the menu comes at once.
 std::string menudata() {
@@ -115,8 +115,8 @@ std::string menudata() {
 void bootmenu(const std::string& user, const Env& env = {},
               std::vector<std::string> args = {}) {
   boot(menudata(), user, env, args);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu()) << "the game did not reach the main menu";
+  harness_until(harness_atmenu, 3000);
+  ASSERT_TRUE(harness_atmenu()) << "the game did not reach the main menu";
 }
 
 void openoptions() {

@@ -1,5 +1,7 @@
 // Episodes on the real game: chosen on the map, played with clicks, their rewards on the
 // player record, the reward display, and the level that follows.
+#include "harness/presses.h"
+#include "harness/screens.h"
 #include "platform/audio_record.h"
 #include "textadventure/episodefixture.h"
 
@@ -18,7 +20,7 @@ class Episode : public ::testing::Test {};
 
 TEST_F(Episode, IsShownOnceThenThePointGoesStraightToItsLevel) {
   bootmap({12, 12, 0});
-  player_coins[1] = 40;
+  players[1].player_coins = 40;
   chooseepisode(1);
   EXPECT_EQ(fadestate, 1) << "the level waits for the episode";
   // While it waits for the music, then fades in, the checklist paper is away.
@@ -29,8 +31,8 @@ TEST_F(Episode, IsShownOnceThenThePointGoesStraightToItsLevel) {
   pressbutton(0);  // move on: the episode closes
   harness_until(transitionstarted, 100);
   EXPECT_EQ(fadetarget, SCREEN_SHOP) << "point 10's solitaire level, through the shop";
-  EXPECT_EQ(player_episodedone[1][1], 1);
-  EXPECT_EQ(player_coins[1], 40);
+  EXPECT_EQ(players[1].player_episodedone[1], 1);
+  EXPECT_EQ(players[1].player_coins, 40);
   EXPECT_FALSE(harness_logcontains("rewardtype"));
 
   entermap();
@@ -43,7 +45,7 @@ TEST_F(Episode, IsShownOnceThenThePointGoesStraightToItsLevel) {
   clickpoint(20);
   EXPECT_EQ(popupid, 0);
   entermap();
-  player_maxlevel[1] = 30;
+  players[1].player_maxlevel = 30;
   harness_frames(1);
   ASSERT_TRUE(clickbutton(menutext(14, 6)));
   EXPECT_EQ(popupid, POPUP_EPISODE);
@@ -79,9 +81,9 @@ TEST_P(EpisodeWays, EveryWayEndsInTheLevelWithItsEffect) {
   for (const Walk& w : allwalks(e)) {
     SCOPED_TRACE(describe(w));
     makeprofile({100, POINTS[e], 0});
-    player_maxlevel[1] = 100;
-    player_coins[1] = 180;
-    for (int k = 1; k <= 10; k++) player_powerup[1][k] = k % 2;
+    players[1].player_maxlevel = 100;
+    players[1].player_coins = 180;
+    for (int k = 1; k <= 10; k++) players[1].player_powerup[k] = k % 2;
     entermap();
     audio_clearrecords();
     chooseepisode(e);
@@ -100,15 +102,15 @@ TEST_P(EpisodeWays, EveryWayEndsInTheLevelWithItsEffect) {
     harness_until(transitionstarted, 100);
     ASSERT_EQ(fadestate, 2);
     EXPECT_EQ(fadetarget, SCREEN_SHOP);
-    EXPECT_EQ(player_episodedone[1][e], 1);
+    EXPECT_EQ(players[1].player_episodedone[e], 1);
     if (!w.rewards) {
       EXPECT_EQ(soundsplayed("textadventure/"), 0);
     }
     int coins = 180, powerup[11];
     for (int k = 0; k <= 10; k++) powerup[k] = k % 2;
     if (w.rewards) applyepisodeeffect(e, coins, powerup);
-    EXPECT_EQ(player_coins[1], coins);
-    for (int k = 1; k <= 10; k++) EXPECT_EQ(player_powerup[1][k], powerup[k]) << "wildcard " << k;
+    EXPECT_EQ(players[1].player_coins, coins);
+    for (int k = 1; k <= 10; k++) EXPECT_EQ(players[1].player_powerup[k], powerup[k]) << "wildcard " << k;
   }
 }
 
@@ -121,8 +123,8 @@ TEST_F(Episode, ARewardingChoiceCountsOnceHoweverFastItIsClickedAgain) {
   bootmap({100, 100, 0});
   for (int gap : {1, 2, 10, REWARD_DELAY - 2, REWARD_DELAY - 1}) {
     SCOPED_TRACE("second click " + std::to_string(gap) + " frames later");
-    player_coins[1] = 500;
-    player_episodedone[1][3] = 0;
+    players[1].player_coins = 500;
+    players[1].player_episodedone[3] = 0;
     entermap();
     chooseepisode(3);
     harness_until(pageready, 400);
@@ -130,7 +132,7 @@ TEST_F(Episode, ARewardingChoiceCountsOnceHoweverFastItIsClickedAgain) {
     ASSERT_EQ(episodechoices(3, 1, c), 2);
     ASSERT_TRUE(c[1].reward);
     std::string label = adventuretext(3, c[1].line);
-    const ButtonReport* b = findbutton(label);
+    const ButtonReport* b = harness_button(label);
     ASSERT_NE(b, nullptr);
     harness_move(int(b->x), int(b->y));
     harness_frames(1);
@@ -138,34 +140,34 @@ TEST_F(Episode, ARewardingChoiceCountsOnceHoweverFastItIsClickedAgain) {
     harness_frames(1);
     harness_script("up 1");
     harness_frames(gap - 1);
-    ASSERT_NE(findbutton(label), nullptr) << "the button has gone already";
+    ASSERT_NE(harness_button(label), nullptr) << "the button has gone already";
     harness_script("down 1");
     harness_frames(1);
     harness_script("up 1");
     harness_frames(1);
     pressbutton(0);  // the closing button of page 3
     harness_until(transitionstarted, 800);
-    EXPECT_EQ(player_coins[1], 400);
+    EXPECT_EQ(players[1].player_coins, 400);
   }
 }
 
 // A penalty takes the coins there are and no more.
 TEST_F(Episode, APenaltyStopsAtZeroCoins) {
   bootmap({100, 100, 0});
-  player_coins[1] = 120;
-  for (int k = 1; k <= 10; k++) player_powerup[1][k] = 1;
+  players[1].player_coins = 120;
+  for (int k = 1; k <= 10; k++) players[1].player_powerup[k] = 1;
   chooseepisode(8);
   pressbutton(0);
   harness_until([] { return rewardtimer == 0 && episodepage == 2; }, 100);
-  EXPECT_EQ(player_coins[1], 0);
-  for (int k = 1; k <= 10; k++) EXPECT_EQ(player_powerup[1][k], 0);
+  EXPECT_EQ(players[1].player_coins, 0);
+  for (int k = 1; k <= 10; k++) EXPECT_EQ(players[1].player_powerup[k], 0);
 }
 
 // The reward display: the emblem grows into place, the texts and the button come, and
 // without a click it fades and closes the episode after 600 frames.
 TEST_F(Episode, TheRewardDisplayRunsItsCourse) {
   bootmap({100, 100, 0});
-  player_coins[1] = 10;
+  players[1].player_coins = 10;
   chooseepisode(7);
   pressbutton(0);  // fish it out: +1 coin
   pressbutton(0);  // yay
@@ -182,14 +184,14 @@ TEST_F(Episode, TheRewardDisplayRunsItsCourse) {
   }
   EXPECT_TRUE(label);
   EXPECT_TRUE(value);
-  EXPECT_NE(findbutton(adventuretext(0, 2)), nullptr);
+  EXPECT_NE(harness_button(adventuretext(0, 2)), nullptr);
   EXPECT_FALSE(episodeframedrawn()) << "the page has faded out";
   harness_until([] { return rewardshow == 0; }, 600);
   EXPECT_EQ(rewardframes, REWARD_FRAMES + 1);
   EXPECT_EQ(fadestate, 1);
   harness_until(transitionstarted, 30);
   EXPECT_EQ(fadestate, 2);
-  EXPECT_EQ(player_coins[1], 11);
+  EXPECT_EQ(players[1].player_coins, 11);
   EXPECT_TRUE(harness_logcontains("rewardtype 1"));
 }
 
@@ -205,16 +207,16 @@ TEST_F(Episode, ARewardIsPaidOnceWhenTheExitQuestionInterruptsTheEpisode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.e) + (c.quit ? " yes" : " no"));
     bootmap({100, POINTS[c.e], 0});
-    player_coins[1] = 60;
-    for (int k = 1; k <= 10; k++) player_powerup[1][k] = 0;
+    players[1].player_coins = 60;
+    for (int k = 1; k <= 10; k++) players[1].player_powerup[k] = 0;
     int coins = 60, powerup[11] = {};
     applyepisodeeffect(c.e, coins, powerup);
     chooseepisode(c.e);
     pressbutton(0);
     pressbutton(0);  // the rewarding choice
     harness_until([] { return rewardapplied == 1; }, 100);
-    ASSERT_EQ(player_coins[1], coins);
-    ASSERT_EQ(player_episodedone[1][c.e], 1) << "played in the step that rewards it";
+    ASSERT_EQ(players[1].player_coins, coins);
+    ASSERT_EQ(players[1].player_episodedone[c.e], 1) << "played in the step that rewards it";
     harness_script("close");
     harness_until([] { return popupid == POPUP_EXIT && popupanim == 16; }, 40);
     ASSERT_EQ(popupid, POPUP_EXIT);
@@ -228,7 +230,7 @@ TEST_F(Episode, ARewardIsPaidOnceWhenTheExitQuestionInterruptsTheEpisode) {
       again.firstrun = false;
       again.args = {"--data", mapdata(pointsfile())};
       harness_boot(again);
-      harness_until(atmenu, 3000);
+      harness_until(harness_atmenu, 3000);
       ASSERT_EQ(currentplayer, 1);
       entermap();
     } else {
@@ -239,14 +241,14 @@ TEST_F(Episode, ARewardIsPaidOnceWhenTheExitQuestionInterruptsTheEpisode) {
       EXPECT_EQ(musicname, "menu.ogg") << "the map's own music again";
       EXPECT_EQ(papertargety, 218) << "the checklist is back";
     }
-    EXPECT_EQ(player_coins[1], coins);
-    for (int k = 2; k <= 9; k++) EXPECT_EQ(player_powerup[1][k], powerup[k]) << k;
+    EXPECT_EQ(players[1].player_coins, coins);
+    for (int k = 2; k <= 9; k++) EXPECT_EQ(players[1].player_powerup[k], powerup[k]) << k;
     clickpoint(POINTS[c.e]);
     EXPECT_NE(popupid, POPUP_EPISODE) << "played: the point goes straight to its level";
     EXPECT_EQ(fadestate, 2);
-    EXPECT_EQ(player_coins[1], coins) << "and pays nothing again";
+    EXPECT_EQ(players[1].player_coins, coins) << "and pays nothing again";
     ASSERT_EQ(readplayerbytes(16, harness_readfile(playerfilename(1))), 0);
-    EXPECT_EQ(player_coins[16], coins) << "on disk";
-    EXPECT_EQ(player_episodedone[16][c.e], 1);
+    EXPECT_EQ(players[16].player_coins, coins) << "on disk";
+    EXPECT_EQ(players[16].player_episodedone[c.e], 1);
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "harness/presses.h"
 #include "map/mapfixture.h"
 #include "textadventure/textadventure.h"
 
@@ -48,7 +49,7 @@ inline EpisodeChoice pressbutton(int index) {
   EXPECT_TRUE(pageready());
   EXPECT_LT(index, count);
   std::string label = adventuretext(episode, c[index].line);
-  const ButtonReport* b = findbutton(label);
+  const ButtonReport* b = harness_button(label);
   EXPECT_NE(b, nullptr) << "no button " << label;
   if (b) press(int(b->x), int(b->y));
   return c[index];

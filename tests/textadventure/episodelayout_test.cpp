@@ -3,6 +3,8 @@
 // ends above its buttons, whose captions fit them.
 #include <set>
 
+#include "harness/presses.h"
+#include "harness/screens.h"
 #include "platform/image.h"
 #include "text/text.h"
 #include "textadventure/episodefixture.h"
@@ -21,8 +23,8 @@ void bootin(const std::string& language) {
                                            {"map/mappoints.txt", pointsfile()},
                                            {"texts/language.txt", "language:" + language + "\n"}})};
   harness_boot(o);
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu());
+  harness_until(harness_atmenu, 3000);
+  ASSERT_TRUE(harness_atmenu());
   makeprofile({40, 12, 0});  // points 10 and 30 open
   entermap();
 }
@@ -78,7 +80,7 @@ TEST(EpisodeLayout, EveryPageFitsAboveItsButtonsInEveryLanguage) {
     harness_until(pageready, 400);
     EpisodeChoice first[2];
     ASSERT_GT(episodechoices(1, 1, first), 0);
-    const ButtonReport* b = findbutton(adventuretext(1, first[0].line));
+    const ButtonReport* b = harness_button(adventuretext(1, first[0].line));
     ASSERT_NE(b, nullptr);
     float buttontop = b->y - float(b->hh), cy = float(halfheight);
     textwidthfont("", 9);  // selects the page font, whose line height is measured

@@ -1,6 +1,8 @@
 // The options popup: the sliders, the three check boxes, and a player's whole way through
 // the options and out of the game.
 #include "core/display.h"
+#include "harness/presses.h"
+#include "harness/screens.h"
 #include "platform/headless/headless.h"
 #include "text/text.h"
 #include "uifixture.h"
@@ -14,9 +16,7 @@ const int knobdx = -92;  // the knob sits at x + volume - 92
 // The music (1) or sound (2) knob of the last frame.
 const ButtonReport* knob(int which) {
   int n = 0;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 5 && ++n == which) return &b;
-  return nullptr;
+  return harness_findbutton([&](const ButtonReport& b) { return b.kind == 5 && ++n == which; });
 }
 
 // Presses on the knob, drags the pointer to x (one frame per step) and lets go.
@@ -153,9 +153,7 @@ TEST_F(Ui, CloseSavesTheSettingsAndTheButtonOpensTheInformationPage) {
   uiframe();
   openoptions();
   soundvolume = 77;
-  const ButtonReport* cross = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 18) cross = &b;
+  const ButtonReport* cross = harness_buttonofkind(18);
   ASSERT_TRUE(cross);
   EXPECT_EQ(cross->x, halfwidth + 386);
   EXPECT_EQ(cross->y, halfheight - 290);
@@ -168,12 +166,10 @@ TEST_F(Ui, CloseSavesTheSettingsAndTheButtonOpensTheInformationPage) {
 // A player opens the options from the main menu, moves both sliders, switches the coin
 // bounce off and leaves the game through the exit confirmation: the settings file keeps it.
 TEST(UiRun, OptionsChangedThenQuitAreInTheSettingsFile) {
-  harness_boot();
-  harness_until(atmenu, 3000);
-  ASSERT_TRUE(atmenu());
+  ASSERT_TRUE(harness_bootmenu());
   ensurepictures();
   harness_frames(60);  // the menu's buttons slide into place
-  if (!findbutton(menutext(12, 2))) {
+  if (!harness_button(menutext(12, 2))) {
     // Without the menu's own buttons the options are opened as its button would.
     openpopup(100);
   } else {

@@ -1,4 +1,5 @@
 // The popup mechanism and the general popups.
+#include "harness/presses.h"
 #include "players/players.h"
 #include "solitaire/solitaire.h"
 #include "text/text.h"
@@ -22,8 +23,8 @@ void openfully(int id) {
 
 void makeplayer() {
   currentplayer = 1;
-  player_name[1] = "Tess";
-  player_mappoint[1] = 7;
+  players[1].player_name = "Tess";
+  players[1].player_mappoint = 7;
 }
 
 }  // namespace
@@ -142,18 +143,18 @@ TEST_F(Ui, ContinueNewGameAndCoinPlan) {
   ASSERT_TRUE(clickbutton(menutext(2, 6)));
   uiframe();
   uiframe();
-  player_coins[1] = 500;
+  players[1].player_coins = 500;
   ASSERT_TRUE(clickbutton(menutext(3, 4)));
   uiframe();
   EXPECT_EQ(popupid, 504);
-  EXPECT_EQ(player_mappoint[1], 0) << "the profile starts again";
+  EXPECT_EQ(players[1].player_mappoint, 0) << "the profile starts again";
   uiframe();
   for (int plan : {1, 2}) {
     fadestate = 1;
     fade = 255;
     ASSERT_TRUE(clickbutton(menutext(9, 3 + plan)));
     uiframe();
-    EXPECT_EQ(player_coinplan[1], plan);
+    EXPECT_EQ(players[1].player_coinplan, plan);
     EXPECT_EQ(fadetarget, 14) << "the story intro starts";
     uiframe();
   }
@@ -170,9 +171,9 @@ TEST_F(Ui, InLevelMenuRoutesByLevelType) {
     helppage = 5;
     helpmanual = 0;
     openfully(298);
-    const ButtonReport* help = findbutton(menutext(13, 7));
+    const ButtonReport* help = harness_button(menutext(13, 7));
     EXPECT_EQ(help != nullptr, c.type != 3) << "type " << c.type;
-    const ButtonReport* restart = findbutton(menutext(13, 9));
+    const ButtonReport* restart = harness_button(menutext(13, 9));
     ASSERT_TRUE(restart);
     EXPECT_EQ(restart->x, c.type == 3 ? halfwidth : halfwidth + 150);
     if (help) {
@@ -238,11 +239,11 @@ TEST_F(Ui, RestartConfirmationRestartsTheLevel) {
 TEST_F(Ui, MoveLimitChoiceSetsTheRelaxedMode) {
   makeplayer();
   for (int choice : {1, 0}) {
-    player_m3relaxed[1] = 7;
+    players[1].player_m3relaxed = 7;
     openfully(502);
     ASSERT_TRUE(clickbutton(gametext(11, 4 + choice)));
     uiframe();
-    EXPECT_EQ(player_m3relaxed[1], choice);
+    EXPECT_EQ(players[1].player_m3relaxed, choice);
     EXPECT_EQ(popupdir, 2);
     uiframes(17);
   }
@@ -253,9 +254,7 @@ TEST_F(Ui, InformationPageClosesWithItsCross) {
   auto d = drawsof("popupsmall.png");
   ASSERT_EQ(d.size(), 1u);
   EXPECT_FLOAT_EQ(d[0].x, halfwidth + 5.0f);
-  const ButtonReport* cross = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.kind == 18) cross = &b;
+  const ButtonReport* cross = harness_buttonofkind(18);
   ASSERT_TRUE(cross);
   EXPECT_EQ(cross->x, halfwidth + 386);
   EXPECT_EQ(cross->y, halfheight - 84);
@@ -288,7 +287,7 @@ TEST_F(Ui, MatchThreeHelpKeepsALevelOnItsPages) {
     helppage = 4;
     helpmanual = manual;
     openfully(505);
-    const ButtonReport* prev = findbutton(menutext(21, 1));
+    const ButtonReport* prev = harness_button(menutext(21, 1));
     ASSERT_TRUE(prev);
     EXPECT_EQ(prev->group, manual == 0 ? -1 : 2);
     clickbutton(menutext(21, 1));

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "harness/harness.h"
 #include "harness/presses.h"
+#include "harness/screens.h"
 #include "platform/image.h"
 #include "platform/platform.h"
 #include "ui/ui.h"
@@ -51,7 +52,6 @@ inline void ensurepictures() {
   ensureimage(himage, "h.png", 80, 80);
 }
 
-inline bool atmenu() { return screenstate == 0 && fadestate == 1 && fade >= 255; }
 
 // One frame of a bare screen: input, the screen's own drawing, the popup, the tooltips.
 inline void uiframe(const std::function<void()>& screen = nullptr) {
@@ -74,11 +74,10 @@ inline void uiframes(int n, const std::function<void()>& screen = nullptr) {
 }
 
 // The last button with this label drawn in the last frame, or nullptr.
-inline const ButtonReport* findbutton(const std::string& label) { return harness_button(label); }
 
 // Queues a click on the button with this label (it acts on the next frame).
 inline bool clickbutton(const std::string& label) {
-  const ButtonReport* b = findbutton(label);
+  const ButtonReport* b = harness_button(label);
   if (!b) return false;
   harness_click(int(b->x), int(b->y));
   return true;
@@ -105,9 +104,7 @@ inline std::string settingsline(int n) {
 class Ui : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness_boot();
-    harness_until(uitest::atmenu, 3000);
-    ASSERT_TRUE(uitest::atmenu()) << "the game did not reach the main menu";
+    ASSERT_TRUE(harness_bootmenu()) << "the game did not reach the main menu";
     uitest::ensurepictures();
     popupanim = 0;
     popupid = 0;

@@ -73,7 +73,7 @@ bool dressingcode(int v) { return v == 0 || v == 1 || v == 2 || v == 4 || (v >= 
 bool iscell(int g) { return g >= 1 && g <= 98; }
 
 struct Reader {
-  int level;
+  LevelDef& def;  // the record the source compiles into
   const std::string& path;
   std::vector<SourceError>& errors;
   LevelSource& src;
@@ -93,10 +93,10 @@ struct Reader {
       return;
     }
     int j = ++src.cards;
-    level_cardx[level][j] = float(std::lround(x));
-    level_cardy[level][j] = float(std::lround(y));
-    level_cardangle[level][j] = int(std::lround(angle));
-    level_cardkind[level][j] = kind;
+    def.level_cardx[j] = float(std::lround(x));
+    def.level_cardy[j] = float(std::lround(y));
+    def.level_cardangle[j] = int(std::lround(angle));
+    def.level_cardkind[j] = kind;
     src.slotline[j] = lineno;
   }
 };
@@ -212,20 +212,19 @@ void kindline(Reader& r, const std::vector<std::string>& w) {
               ")");
       continue;
     }
-    for (int s = lo; s <= hi; s++) level_cardkind[r.level][s] = kind;
+    for (int s = lo; s <= hi; s++) r.def.level_cardkind[s] = kind;
   }
 }
 
 // Positions: inside the layout and clear of the interface.
 void checkplaces(Reader& r) {
-  const int l = r.level;
   for (int j = 1; j <= r.src.cards && j <= LEVEL_SLOTS; j++) {
-    int px = editortopixels(level_cardx[l][j]), py = editortopixels(level_cardy[l][j]);
+    int px = editortopixels(r.def.level_cardx[j]), py = editortopixels(r.def.level_cardy[j]);
     double x0, y0, x1, y1;
-    cardbox(px, py, level_cardangle[l][j], x0, y0, x1, y1);
+    cardbox(px, py, r.def.level_cardangle[j], x0, y0, x1, y1);
     std::string at = "card " + std::to_string(j) + " at (" + std::to_string(px) + ", " +
                      std::to_string(py) + ") pixels";
-    if (level_cardx[l][j] <= 0) {
+    if (r.def.level_cardx[j] <= 0) {
       r.error(r.src.slotline[j], at + ": x must be above 0 (0 or less is an empty slot)");
     } else if (x0 < 0 || x1 > 1440 || y0 < 0 || y1 > 1080) {
       r.error(r.src.slotline[j], at + " reaches outside the 1440 x 1080 layout");
@@ -242,11 +241,11 @@ void checkplaces(Reader& r) {
 }
 
 // The deal of a level as the checks see it: the layout placed, piles and layers worked out.
-std::unique_ptr<Board> dealforchecks(int l) {
+std::unique_ptr<Board> dealforchecks(const LevelDef& def) {
   std::unique_ptr<Board> b(new Board);
   DealParams d;
-  d.level = d.maplevel = d.maxlevel = l;
-  newboard(*b, d, 1);
+  d.maplevel = d.maxlevel = def.level;
+  newboard(*b, def, d, 1);
   return b;
 }
 
@@ -281,8 +280,10 @@ void checkuntouching(Reader& r, const Board& b) {
 
 }  // namespace
 
-int overlapchaindepth(int l, std::vector<int>* chain) {
-  std::unique_ptr<Board> b = dealforchecks(l);
+int overlapchaindepth(int l, std::vector<int>* chain) { return overlapchaindepth(leveldef(l), chain); }
+
+int overlapchaindepth(const LevelDef& def, std::vector<int>* chain) {
+  std::unique_ptr<Board> b = dealforchecks(def);
   // down[s]: the longest chain from s down through the cards it lies on; the cards are
   // visited bottom layer first, so every card below s is done before s.
   int down[BOARD_SLOTS + 1] = {}, next[BOARD_SLOTS + 1] = {};
@@ -309,8 +310,7 @@ namespace {
 // down is covered at the start, and every card can be reached: its obstacle's tool lies
 // where it can be taken without that obstacle gone first.
 void checkdeal(Reader& r) {
-  const int l = r.level;
-  std::unique_ptr<Board> dealt = dealforchecks(l);
+  std::unique_ptr<Board> dealt = dealforchecks(r.def);
   const Board& b = *dealt;
   const int n = r.src.cards;
   CardOutline outline[LEVEL_SLOTS + 1];
@@ -336,8 +336,8 @@ void checkdeal(Reader& r) {
       r.error(r.src.slotline[s], "card " + std::to_string(s) +
                                      " is dealt face down (covered) but nothing lies on it");
   }
-  if (level_cardscovered[l] > open)
-    r.error("covered " + std::to_string(level_cardscovered[l]) + " is more than the " +
+  if (r.def.level_cardscovered > open)
+    r.error("covered " + std::to_string(r.def.level_cardscovered) + " is more than the " +
             std::to_string(open) + " ordinary cards without an obstacle");
 
   // Which cards can ever be taken: a card whose covering cards can all be taken, and whose
@@ -356,7 +356,7 @@ void checkdeal(Reader& r) {
           (c.obstacle == OBSTACLE_DOUBLECHAIN && tools[KIND_CHAINCUTTER] < 2))
         continue;
       takeable |= bit(s);
-      tools[level_cardkind[l][s]]++;
+      tools[r.def.level_cardkind[s]]++;
       grew = true;
     }
   }
@@ -368,7 +368,7 @@ void checkdeal(Reader& r) {
 
   checkuntouching(r, b);
   std::vector<int> chain;
-  int depth = overlapchaindepth(l, &chain);
+  int depth = overlapchaindepth(r.def, &chain);
   if (depth > MAX_CHAIN_DEPTH)
     r.error(r.src.slotline[chain.front()],
             "cards " + slotlist(chain) + " lie each on the one before: a chain of " +
@@ -381,7 +381,7 @@ bool gridline(Reader& r, const std::vector<std::string>& w, int layer, int row) 
     r.error("a grid row needs 20 codes");
     return false;
   }
-  int(*grid)[21][16] = layer == 1 ? level_grid1 : layer == 2 ? level_grid2 : level_grid3;
+  int(*grid)[16] = layer == 1 ? r.def.level_grid1 : layer == 2 ? r.def.level_grid2 : r.def.level_grid3;
   for (int x = 1; x <= GRID_W; x++) {
     int v = 0;
     bool known = integer(w[x - 1], v) &&
@@ -391,28 +391,27 @@ bool gridline(Reader& r, const std::vector<std::string>& w, int layer, int row) 
               std::to_string(layer) + " code");
       v = 0;
     }
-    if (layer > 1 && v > 1 && !iscell(level_grid1[r.level][x][row]))
+    if (layer > 1 && v > 1 && !iscell(r.def.level_grid1[x][row]))
       r.error("column " + std::to_string(x) + ": layer " + std::to_string(layer) +
               " dresses a place that holds no cell");
-    grid[r.level][x][row] = v;
+    grid[x][row] = v;
   }
   return true;
 }
 
 // A cell whose item may be swapped: not under a block, not chained.
-bool swappable(int l, int x, int y) {
-  return x >= 1 && x <= GRID_W && y >= 1 && y <= GRID_H && iscell(level_grid1[l][x][y]) &&
-         level_grid2[l][x][y] <= 1 && level_grid3[l][x][y] != 2 && level_grid3[l][x][y] != 4;
+bool swappable(const LevelDef& d, int x, int y) {
+  return x >= 1 && x <= GRID_W && y >= 1 && y <= GRID_H && iscell(d.level_grid1[x][y]) &&
+         d.level_grid2[x][y] <= 1 && d.level_grid3[x][y] != 2 && d.level_grid3[x][y] != 4;
 }
 
 // Columns: a single missing cell between two cells splits a column for no reason a player
 // can see (items stop above it and new ones enter below it).
 void checkcolumns(Reader& r) {
-  const int l = r.level;
   for (int y = 2; y < GRID_H; y++)
     for (int x = 1; x <= GRID_W; x++)
-      if (!iscell(level_grid1[l][x][y]) && iscell(level_grid1[l][x][y - 1]) &&
-          iscell(level_grid1[l][x][y + 1]))
+      if (!iscell(r.def.level_grid1[x][y]) && iscell(r.def.level_grid1[x][y - 1]) &&
+          iscell(r.def.level_grid1[x][y + 1]))
         r.error(r.gridline[1][y], "column " + std::to_string(x) +
                                       ": a gap of one cell between two cells splits the column");
 }
@@ -421,18 +420,17 @@ void checkcolumns(Reader& r) {
 // there, and no cell starts empty. (The set-up deletes the items below a stone or a chain
 // down to the column's floor, chained and dressed ones among them.)
 void checksetup(Reader& r) {
-  const int l = r.level;
   std::unique_ptr<M3Board> b(new M3Board);
-  m3prepare(*b, l, M3Carry{}, 1);
+  m3prepare(*b, r.def, M3Carry{}, 1);
   for (int x = 1; x <= GRID_W; x++)
     for (int y = 1; y <= GRID_H; y++) {  // the topmost fault of each column
-      if (!iscell(level_grid1[l][x][y])) continue;
+      if (!iscell(r.def.level_grid1[x][y])) continue;
       int px = x * 72, py = y * 72 - 20, type = 0, chain = 0;
       for (int i = 1; i <= M3_SLOTS; i++) {
         const M3Item& it = b->item[i];
         if (it.x == px && it.y == py && isboarditem(it.type)) type = it.type, chain = it.chain;
       }
-      int h = level_grid2[l][x][y], o = level_grid3[l][x][y];
+      int h = r.def.level_grid2[x][y], o = r.def.level_grid3[x][y];
       int want = o == 2 ? ITEM_STONE : o == 4 ? ITEM_WOOD : o >= 10 ? o + 3 : 0;
       const char* what = nullptr;
       int line = r.gridline[1][y];
@@ -448,26 +446,25 @@ void checksetup(Reader& r) {
 }
 
 void checkmatch3(Reader& r, bool stars) {
-  const int l = r.level;
   int cells = 0, zombies = 0, ground = 0;
   bool swap = false;
   for (int x = 1; x <= GRID_W; x++)
     for (int y = 1; y <= GRID_H; y++) {
-      int g = level_grid1[l][x][y];
+      int g = r.def.level_grid1[x][y];
       cells += iscell(g);
       zombies += g >= 100;
       ground += g == 3 || g == 4 || g == 5 || g == 7;
-      swap |= swappable(l, x, y) && (swappable(l, x + 1, y) || swappable(l, x, y + 1));
+      swap |= swappable(r.def, x, y) && (swappable(r.def, x + 1, y) || swappable(r.def, x, y + 1));
     }
   if (!stars) r.error("a match-three level without stars");
-  if (level_m3movelimit[l] < 1) r.error("a match-three level without a move limit");
-  if (stars && level_m3star2moves[l] > level_m3movelimit[l])
+  if (r.def.level_m3movelimit < 1) r.error("a match-three level without a move limit");
+  if (stars && r.def.level_m3star2moves > r.def.level_m3movelimit)
     r.error("the two-star moves exceed the move limit");
   if (!swap) r.error("a match-three grid without a playable cell (two neighbouring cells to swap)");
   if (cells > 200) r.error("more than 200 cells");
   if (zombies > 20) r.error("more than 20 zombies");
-  if (level_m3goal[l] > 0 && zombies == 0) r.error("a goal of orders but no zombie on the grid");
-  if (level_m3goal[l] == 0 && ground == 0)
+  if (r.def.level_m3goal > 0 && zombies == 0) r.error("a goal of orders but no zombie on the grid");
+  if (r.def.level_m3goal == 0 && ground == 0)
     r.error("no goal and no ground to clear: the level would be won at once");
   checkcolumns(r);
   if (cells <= 200) checksetup(r);
@@ -490,22 +487,13 @@ std::string levelsourcepath(const std::string& dir, int level) {
   return dir + "/" + name;
 }
 
-bool compilelevelsource(int l, const std::string& path, const std::string& text,
-                        std::vector<SourceError>& errors) {
-  levelsource[l] = LevelSource{};
-  LevelSource& src = levelsource[l];
-  // The level's record starts empty: a source replaces whatever the slot held before.
-  for (int j = 0; j <= LEVEL_SLOTS; j++) {
-    level_cardx[l][j] = level_cardy[l][j] = 0;
-    level_cardangle[l][j] = level_cardkind[l][j] = 0;
-  }
-  for (int x = 0; x <= GRID_W; x++)
-    for (int y = 0; y <= GRID_H; y++) level_grid1[l][x][y] = level_grid2[l][x][y] = level_grid3[l][x][y] = 0;
-  leveltype[l] = level_cardscovered[l] = 0;
-  level_star3cards[l] = level_star2cards[l] = level_star1cards[l] = 0;
-  level_m3star3moves[l] = level_m3star2moves[l] = level_m3goal[l] = level_m3movelimit[l] = 0;
+bool compilelevel(LevelDef& def, LevelSource& src, int l, const std::string& path,
+                  const std::string& text, std::vector<SourceError>& errors) {
+  def = LevelDef{};
+  def.level = l;
+  src = LevelSource{};
   src.path = path;
-  Reader r{l, path, errors, src, 0, {}, {}};
+  Reader r{def, path, errors, src, 0, {}, {}};
   size_t before = errors.size();
   std::istringstream in(text);
   std::string raw;
@@ -557,21 +545,21 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
              : w[1] == "room"    ? LEVEL_ROOM
                                  : 0;
       if (type == 0) r.error("unknown level type '" + w[1] + "' (solitaire, match3 or room)");
-      leveltype[l] = src.type = type;
+      def.leveltype = src.type = type;
     } else if (key == "covered" && forsolitaire() && needs(1)) {
       if (!integer(w[1], a) || a < 0 || a > LEVEL_SLOTS) r.error("covered count");
-      level_cardscovered[l] = a;
+      def.level_cardscovered = a;
     } else if (key == "stars" && type == LEVEL_SOLITAIRE && needs(3)) {
       if (!integer(w[1], a) || !integer(w[2], b) || !integer(w[3], c) || a < 0 || a > b ||
           b > c)
         r.error("stars need 0 <= three-star <= two-star <= one-star cards left");
-      level_star3cards[l] = a, level_star2cards[l] = b, level_star1cards[l] = c;
+      def.level_star3cards = a, def.level_star2cards = b, def.level_star1cards = c;
       stars = true;
       src.starsline = r.lineno;
     } else if (key == "stars" && type == LEVEL_MATCH3 && needs(2)) {
       if (!integer(w[1], a) || !integer(w[2], b) || a < 1 || a > b)
         r.error("stars need 1 <= three-star <= two-star moves");
-      level_m3star3moves[l] = a, level_m3star2moves[l] = b;
+      def.level_m3star3moves = a, def.level_m3star2moves = b;
       stars = true;
     } else if (key == "stars" && type != LEVEL_SOLITAIRE && type != LEVEL_MATCH3) {
       r.error("'stars' after the level's type (solitaire or match3)");
@@ -583,10 +571,10 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
       src.hasaim = true;
     } else if (key == "goal" && formatch3() && needs(1)) {
       if (!integer(w[1], a) || a < 0) r.error("goal");
-      level_m3goal[l] = a;
+      def.level_m3goal = a;
     } else if (key == "movelimit" && formatch3() && needs(1)) {
       if (!integer(w[1], a) || a < 1) r.error("move limit");
-      level_m3movelimit[l] = a;
+      def.level_m3movelimit = a;
     } else if ((key == "layer1" || key == "layer2" || key == "layer3") && formatch3() &&
                needs(0)) {
       gridlayer = key[5] - '0';
@@ -624,8 +612,8 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
     for (int line : loosepromises)
       r.error(line, "'do not touch' on a line of its own names no cards: say it on the line "
                     "of the shape whose cards it means, where it is checked");
-    if (stars && src.cards > 0 && level_star1cards[l] >= src.cards)
-      r.error(src.starsline, "one star for " + std::to_string(level_star1cards[l]) +
+    if (stars && src.cards > 0 && def.level_star1cards >= src.cards)
+      r.error(src.starsline, "one star for " + std::to_string(def.level_star1cards) +
                                  " cards left of " + std::to_string(src.cards) +
                                  ": the level could not be lost");
     if (parsed && src.cards >= 1 && src.cards <= LEVEL_SLOTS) {
@@ -641,6 +629,16 @@ bool compilelevelsource(int l, const std::string& path, const std::string& text,
   }
   if (type == LEVEL_ROOM && src.room.empty()) r.error("a room level names its room");
   return errors.size() == before;
+}
+
+bool compilelevelsource(int l, const std::string& path, const std::string& text,
+                        std::vector<SourceError>& errors) {
+  LevelDef def;
+  LevelSource src;
+  bool ok = compilelevel(def, src, l, path, text, errors);
+  storeleveldef(l, def);
+  levelsource[l] = src;
+  return ok;
 }
 
 void checklevels(std::vector<SourceError>& errors) {

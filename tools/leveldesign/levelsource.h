@@ -76,8 +76,11 @@ struct LevelSource {
 };
 extern LevelSource levelsource[LEVELS + 1];
 
-// Reads the source of level `level` into the level table and levelsource[level]. Errors
-// name the file and line.
+// Reads the source of level `level` into `def` and `src`, the level table untouched. The
+// checks deal and set up the record as level `level`. Errors name the file and line.
+bool compilelevel(LevelDef& def, LevelSource& src, int level, const std::string& path,
+                  const std::string& text, std::vector<SourceError>& errors);
+// The same into the level table and levelsource[level].
 bool compilelevelsource(int level, const std::string& path, const std::string& text,
                         std::vector<SourceError>& errors);
 // Every check that spans the whole file (rooms, their order).
@@ -90,7 +93,8 @@ bool readtextfile(const std::string& path, std::string& out);
 // The longest chain of cards of a solitaire level's deal that each lie on the one before
 // (a card and one it covers directly, and so on down): such a chain can only be cleared in
 // one order. Fills `chain` with its slots from the top card down when given.
-int overlapchaindepth(int level, std::vector<int>* chain = nullptr);
+int overlapchaindepth(const LevelDef& def, std::vector<int>* chain = nullptr);
+int overlapchaindepth(int level, std::vector<int>* chain = nullptr);  // of the table's level
 // The deepest chain the compiler lets a layout have: stacks, peaks and the shallow piles of
 // the plan stay below it, rings and fans whose cards lie each on the one before do not.
 enum { MAX_CHAIN_DEPTH = 8 };

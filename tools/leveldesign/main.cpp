@@ -220,8 +220,8 @@ int slots(const std::string& dir, int l) {
   }
   std::unique_ptr<Board> b(new Board);
   DealParams d;
-  d.level = d.maplevel = d.maxlevel = l;
-  newboard(*b, d, 1);
+  d.maplevel = d.maxlevel = l;
+  newboard(*b, leveldef(l), d, 1);
   printf("slot line kind layer down above on\n");
   for (int s = 1; s <= BOARD_SLOTS; s++) {
     if (b->card[s].value <= 0) continue;

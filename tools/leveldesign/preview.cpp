@@ -175,8 +175,8 @@ std::string summary(int l) {
 void drawsolitaire(cairo_t* cr, int l) {
   std::unique_ptr<Board> b(new Board);
   DealParams d;
-  d.level = d.maplevel = d.maxlevel = l;
-  newboard(*b, d, 7);
+  d.maplevel = d.maxlevel = l;
+  newboard(*b, leveldef(l), d, 7);
   for (int s = 1; s <= BOARD_SLOTS; s++)
     if (b->card[s].value > 0) drawcard(cr, s, b->card[s]);
 }
@@ -196,7 +196,7 @@ Colour groundcolour(int kind) {
 // zombies with the disc of their order bubble, and the menu button of that screen.
 void drawmatch3(cairo_t* cr, int l) {
   std::unique_ptr<M3Board> b(new M3Board);
-  m3prepare(*b, l, M3Carry{}, 7);
+  m3prepare(*b, leveldef(l), M3Carry{}, 7);
   for (int i = 1; i <= M3_SLOTS; i++) {
     const M3Cell& c = b->cell[i];
     if (!c.exists) continue;

@@ -39,7 +39,6 @@ struct Job {
 
 DealParams dealparams(int level) {
   DealParams d;
-  d.level = level;
   d.maplevel = level;  // the level is played from its own map point
   d.maxlevel = level;
   d.stickers = 0;
@@ -145,7 +144,7 @@ std::vector<LevelStats> simulatelevels(const SimOptions& o) {
       long nodes = 0;
       double start = threadseconds();
       for (int d = job.first; d < job.first + job.count; d++) {
-        newboard(*board, dealparams(st.level), dealseed(o, st.level, d));
+        newboard(*board, leveldef(st.level), dealparams(st.level), dealseed(o, st.level, d));
         int left;
         if (job.player == SOLVER) {
           SolverResult r = solvedeal(solver, *board);

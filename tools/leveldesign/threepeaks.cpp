@@ -16,42 +16,17 @@
 
 namespace {
 
-const int SCRATCH = LEVELS;  // the level slot the layout borrows while the check runs
-
-// One level's solitaire record, kept aside while the scratch slot holds the layout.
-struct SavedLevel {
-  float x[53], y[53];
-  int angle[53], kind[53], type, covered, s3, s2, s1;
-  LevelSource src;
-  void save(int l) {
-    std::memcpy(x, level_cardx[l], sizeof x);
-    std::memcpy(y, level_cardy[l], sizeof y);
-    std::memcpy(angle, level_cardangle[l], sizeof angle);
-    std::memcpy(kind, level_cardkind[l], sizeof kind);
-    type = leveltype[l], covered = level_cardscovered[l];
-    s3 = level_star3cards[l], s2 = level_star2cards[l], s1 = level_star1cards[l];
-    src = levelsource[l];
-  }
-  void restore(int l) const {
-    std::memcpy(level_cardx[l], x, sizeof x);
-    std::memcpy(level_cardy[l], y, sizeof y);
-    std::memcpy(level_cardangle[l], angle, sizeof angle);
-    std::memcpy(level_cardkind[l], kind, sizeof kind);
-    leveltype[l] = type, level_cardscovered[l] = covered;
-    level_star3cards[l] = s3, level_star2cards[l] = s2, level_star1cards[l] = s1;
-    levelsource[l] = src;
-  }
-};
+// The layout is checked and dealt as the last level of the game.
+const int LAYOUT_LEVEL = LEVELS;
 
 // The layout as the game deals it, then every card replaced from a uniformly shuffled
 // deck: the board cards in slot order, then the waste card and the 23 stock cards. The
 // game's talon never turns its last index (a talon of n shows n - 1 cards), so the talon
 // gets one index more than the classic game's 24 cards.
-void shuffleddeal(Board& b, int level, uint64_t seed) {
+void shuffleddeal(Board& b, const LevelDef& def, uint64_t seed) {
   DealParams d;
-  d.level = level;
   d.maplevel = d.maxlevel = 2;
-  newboard(b, d, seed);
+  newboard(b, def, d, seed);
   Rng r;
   rngseed(r, rngmix(seed, 0x7e11));
   int deck[52];
@@ -83,14 +58,13 @@ ValidationResult validatethreepeaks(const std::string& layoutpath, int deals, lo
     v.error = "cannot read " + layoutpath;
     return v;
   }
-  SavedLevel saved;
-  saved.save(SCRATCH);
+  LevelDef def;
+  LevelSource src;
   std::vector<SourceError> errors;
-  if (!compilelevelsource(SCRATCH, layoutpath, text, errors)) {
+  if (!compilelevel(def, src, LAYOUT_LEVEL, layoutpath, text, errors)) {
     v.error = errors.empty() ? "does not compile"
                              : errors[0].file + ":" + std::to_string(errors[0].line) + ": " +
                                    errors[0].message;
-    saved.restore(SCRATCH);
     return v;
   }
   initplaymodel();
@@ -105,13 +79,13 @@ ValidationResult validatethreepeaks(const std::string& layoutpath, int deals, lo
     ValidationResult mine;
     for (int d; (d = next++) < deals;) {
       uint64_t s = rngmix(seed, 0x3ea5, uint64_t(d));
-      shuffleddeal(*b, SCRATCH, s);
+      shuffleddeal(*b, def, s);
       SolverResult r = solvedeal(solver, *b);
       mine.cleared += r.cardsleft == 0;
       mine.budgethits += r.budgethit && r.cardsleft > 0;
       mine.mismatches += r.mismatch;
       mine.nodes += r.nodes;
-      shuffleddeal(*b, SCRATCH, s);
+      shuffleddeal(*b, def, s);
       mine.faircleared += fairplay(fair, *b).cardsleft == 0;
     }
     std::lock_guard<std::mutex> g(lock);
@@ -127,6 +101,5 @@ ValidationResult validatethreepeaks(const std::string& layoutpath, int deals, lo
   for (std::thread& t : pool) t.join();
   v.deals = deals;
   v.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  saved.restore(SCRATCH);
   return v;
 }

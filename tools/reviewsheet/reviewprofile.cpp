@@ -50,29 +50,29 @@ int main(int argc, char** argv) {
   const int p = 1;
   clearplayertables();
   resetplayer(p);
-  player_name[p] = "Ann";
-  player_id[p] = 4711;
-  player_coinplan[p] = 1;
-  player_maxlevel[p] = maxlevel;
-  player_mappoint[p] = maxlevel > LASTPOINT ? LASTPOINT : maxlevel;
-  player_stickerhelp[p] = 1;
-  player_maptutorial[p] = maxlevel > 20 ? 450 : 0;
+  players[p].player_name = "Ann";
+  players[p].player_id = 4711;
+  players[p].player_coinplan = 1;
+  players[p].player_maxlevel = maxlevel;
+  players[p].player_mappoint = maxlevel > LASTPOINT ? LASTPOINT : maxlevel;
+  players[p].player_stickerhelp = 1;
+  players[p].player_maptutorial = maxlevel > 20 ? 450 : 0;
   int starsum = 0;
   for (int n = 1; n < maxlevel && n <= LASTPOINT; n++) {
-    player_stars[p][n] = 1 + (n * 7) % 3;
-    player_unlocked[p][n] = 1;
-    starsum += player_stars[p][n];
+    players[p].player_stars[n] = 1 + (n * 7) % 3;
+    players[p].player_unlocked[n] = 1;
+    starsum += players[p].player_stars[n];
   }
-  player_starsum[p] = starsum;
-  player_score[p] = starsum * 1500;
-  player_coins[p] = 150 + starsum * 20;
+  players[p].player_starsum = starsum;
+  players[p].player_score = starsum * 1500;
+  players[p].player_coins = 150 + starsum * 20;
   // The checklist's reached lines are struck through already (a value of 40 or more).
   for (int i = 1; i <= 9; i++)
-    if (maxlevel > (i <= 8 ? 10 * i : LASTPOINT)) player_mapmilestone[p][i] = 40;
-  for (int e = 1; e <= episodes; e++) player_episodedone[p][e] = 1;
-  for (int s = 1; s <= stickers; s++) player_sticker[p][s] = STICKER_PLACED;
+    if (maxlevel > (i <= 8 ? 10 * i : LASTPOINT)) players[p].player_mapmilestone[i] = 40;
+  for (int e = 1; e <= episodes; e++) players[p].player_episodedone[e] = 1;
+  for (int s = 1; s <= stickers; s++) players[p].player_sticker[s] = STICKER_PLACED;
   for (int row = 1; row <= 4; row++)
-    if (stickers >= row * 5) player_stickerpage[p][row] = 1;
+    if (stickers >= row * 5) players[p].player_stickerpage[row] = 1;
 
   std::string file = dir + "/players1.ppp";
   std::ofstream out(file, std::ios::binary);

@@ -84,26 +84,26 @@ static bool profileslot(int p) { return p >= 0 && p < PLAYER_SLOTS; }
 // The marker stands on a point of the map: after the last level the play button goes on to
 // the outro (level 101), and the marker stays on the last point, as a loaded save has it.
 void choosemappoint(int p, int n) {
-  if (profileslot(p)) player_mappoint[p] = n > MAPPOINTS ? MAPPOINTS : n;
+  if (profileslot(p)) players[p].player_mappoint = n > MAPPOINTS ? MAPPOINTS : n;
 }
 
 void tickmilestones(int p) {
   if (!profileslot(p)) return;
   for (int i = 1; i <= CHECKLIST_LINES; i++)
-    if (milestonereached(i, player_maxlevel[p]) && player_mapmilestone[p][i] == 0)
-      player_mapmilestone[p][i] = 1;
+    if (milestonereached(i, players[p].player_maxlevel) && players[p].player_mapmilestone[i] == 0)
+      players[p].player_mapmilestone[i] = 1;
 }
 
 void strokemilestone(int p, int line) {
   if (!profileslot(p) || line < 1 || line > CHECKLIST_LINES) return;
-  int& v = player_mapmilestone[p][line];
+  int& v = players[p].player_mapmilestone[line];
   if (v >= 1 && v < MILESTONE_DONE) v++;
 }
 
 bool stepmaptutorial(int p) {
   if (!profileslot(p)) return false;
-  int& tutorial = player_maptutorial[p];
-  if (player_maxlevel[p] > 20 && tutorial == 0) tutorial = 1;
+  int& tutorial = players[p].player_maptutorial;
+  if (players[p].player_maxlevel > 20 && tutorial == 0) tutorial = 1;
   if (tutorial < 1 || tutorial >= TUTORIAL_END) return false;
   tutorial++;
   return true;
@@ -112,6 +112,6 @@ bool stepmaptutorial(int p) {
 void openallpoints(int p) {
   if (!profileslot(p)) return;
   for (int n = 1; n <= 99; n++)
-    if (player_stars[p][n] < 1) player_stars[p][n] = 1;
-  if (player_maxlevel[p] < 100) player_maxlevel[p] = 100;
+    if (players[p].player_stars[n] < 1) players[p].player_stars[n] = 1;
+  if (players[p].player_maxlevel < 100) players[p].player_maxlevel = 100;
 }

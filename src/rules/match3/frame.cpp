@@ -157,8 +157,6 @@ void m3debugwin(M3Board& b) {
 void m3frame(M3Board& b, const M3Input& in) {
   b.frame++;
   b.soundsand = b.soundwood = b.soundstone = -1;
-  b.screenwidth = in.screenwidth;
-  b.screenheight = in.screenheight;
   b.boardxoff = m3boardxoff(in.screenwidth, b.boardxoff);
   if (!b.over) {
     m3spreadground(b, in);

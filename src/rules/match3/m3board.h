@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "rng.h"
+#include "solitaire/levels.h"
 
 enum {
   M3_SLOTS = 200,      // cell and item slots 1..200
@@ -25,7 +26,13 @@ enum {
   M3_EVENTS = 512,
   M3_FLIGHT = 50,      // frames an item flies from its match to the zombie's bubble
   M3_COINPOSITIONS = 50,
-  M3_ITEMWORDS = (M3_SLOTS + 64) / 64  // 64-bit words for a set of item slots 0..200
+  M3_ITEMWORDS = (M3_SLOTS + 64) / 64,  // 64-bit words for a set of item slots 0..200
+  // The board's own pixels: the layout is 1440 wide, whatever the window; the screen draws it
+  // `boardxoff` pixels in. A walker starts towards the far side of the layout and is gone
+  // 300 pixels past the edge of the widest screen (1920, the layout 240 pixels in), so that
+  // what walkers do to the board does not depend on the window.
+  M3_LAYOUT_W = 1440, M3_LAYOUT_H = 1080,
+  M3_WALKER_GONE = 300 + (1920 - M3_LAYOUT_W) / 2
 };
 
 // Item types. Only the colours 1..5 form lines.
@@ -104,7 +111,7 @@ struct M3Order {
 struct M3Walker {
   int look = 0, size = 0;  // size 0: free slot
   int dir = 0, angry = 0;
-  float x = 0, y = 0;      // screen position
+  float x = 0, y = 0;      // board position (the screen adds boardxoff)
   float speed = 0, targetspeed = 0, tilt = 0, targettilt = 0, yspeed = 0;
 };
 
@@ -139,8 +146,8 @@ enum M3EventKind {
   M3EV_FED,         // a = order slot, b = place, c = colour, x, y: an item flies from there
                     // (the hit is paid now; its coins show when it arrives)
   M3EV_ARRIVED,     // a = order slot, b = place: it reached the bubble
-  M3EV_GAVEUP,      // a = order slot, x, y: an impatient zombie gave up (screen position)
-  M3EV_SATISFIED,   // a = order slot, b = wanted items, x, y: satisfied (screen position)
+  M3EV_GAVEUP,      // a = order slot, x, y: an impatient zombie gave up
+  M3EV_SATISFIED,   // a = order slot, b = wanted items, x, y: satisfied
   M3EV_MOSSED,      // x, y: a walker turned this cell to moss
   M3EV_WON,         // a = stars
   M3EV_LOST
@@ -157,46 +164,13 @@ struct M3Input {
   int screenwidth = 1920, screenheight = 1080;
 };
 
-struct M3Board {
-  M3Cell cell[M3_SLOTS + 1];
-  M3Item item[M3_SLOTS + 1];
-  int maxitem = 0;       // highest item slot that has held an item (never lowered)
-
-  // the level
-  int level = 0, goal = 0, movelimit = 0, star2 = 0, star3 = 0;
-  // the player's values while the level runs
-  int moves = 0, relaxed = -1, mode = 3, collected = 0;
-  M3Stats stats;
-
-  // the swap and the match
-  int swapa = 0, swapb = 0, swapprog = 0, swapphase = 0;
-  int swapdxa = 0, swapdya = 0, swapdxb = 0, swapdyb = 0, swapscalea = 0, swapscaleb = 0;
-  int selcount = 0, sellist[M3_SLOTS + 1] = {}, selready = 0;
-  int swaphita = 0, swaphitb = 0, bombmade = 0;
-  int stilldelay = 0, matchdelay = 0;
-  int combocount = 0, combotimer = 0;
-  // The frame's sound requests (pan x, -1 none): one of each at most, at the frame's end.
-  int soundsand = -1, soundwood = -1, soundstone = -1;
-  int goalcells = 0;     // cells of moss, lava, oil or sand (recounted every frame)
-  int lavacells = 0;     // lava cells counted by the last spreading
-  // hints
-  int idletime = 0, hinta = 0, hintb = 0, rescuebomb = 0;
-
-  M3Order order[M3_ORDERS + 1];
-  int ordermax = 0;
-  M3Walker walker[M3_WALKERS + 1];
-  int walkertop = 0;     // highest walker slot m3addwalker has filled (slots above stay free)
-
-  int over = 0, result = M3_RUNNING, stars = 0;
-  // The coins the level has paid so far, from the prices of players/economy.h: every match
-  // pays coinspermatch an item (M3EV_COINS), every item sent to a zombie coinsperhit
-  // (M3EV_FED), in the step that decides it. The level's result pays them to the player.
-  int coins = 0;
-  int frame = 0;         // frames the board has run (its own clock)
-  int boardxoff = 0, screenwidth = 1920, screenheight = 1080;
-
-  // Knowledge that lets a frame skip work whose outcome cannot have changed: `changed` is
-  // set whenever an item appears, vanishes, moves, changes type or starts or stops falling.
+// What the board knows only to save work: frames can pass over work whose outcome cannot
+// have changed. All of it follows from the board's state (M3Board): m3dropcache forgets it
+// and makes again what the frame does not make for itself, and the board goes on exactly as
+// before. A default M3Cache knows nothing.
+struct M3Cache {
+  // `changed` is set whenever an item appears, vanishes, moves, changes type or starts or
+  // stops falling.
   int changed = 1, settled = 0, nolines = 0;
   // The board held no line before the items listed here came to rest (or moved at rest): any
   // line now runs through one of them, and the line search looks there alone.
@@ -226,9 +200,6 @@ struct M3Board {
   short fadecell[M3_SLOTS] = {};
   int fadecells = 0;
   unsigned char fading[M3_SLOTS + 1] = {};
-  // Item steps run (one a frame while the board runs): an item's age is the steps since it
-  // was made, less those it spent as one of the swapped pair.
-  int itemsteps = 0;
   // The items the frame's step still changes: shaking, bouncing or wobbling. Put on the list where those start (m3wakeitem), taken off by the step when
   // they have run out; `stepping` marks the slots on it.
   short stepitem[M3_SLOTS] = {};
@@ -274,6 +245,49 @@ struct M3Board {
   short below[M3_SLOTS + 1] = {};
   int belowstamp[M3_SLOTS + 1] = {};
 
+};
+
+struct M3Board : M3Cache {
+  M3Cell cell[M3_SLOTS + 1];
+  M3Item item[M3_SLOTS + 1];
+  int maxitem = 0;       // highest item slot that has held an item (never lowered)
+
+  // the level
+  int level = 0, goal = 0, movelimit = 0, star2 = 0, star3 = 0;
+  // the player's values while the level runs
+  int moves = 0, relaxed = -1, mode = 3, collected = 0;
+  M3Stats stats;
+
+  // the swap and the match
+  int swapa = 0, swapb = 0, swapprog = 0, swapphase = 0;
+  int swapdxa = 0, swapdya = 0, swapdxb = 0, swapdyb = 0, swapscalea = 0, swapscaleb = 0;
+  int selcount = 0, sellist[M3_SLOTS + 1] = {}, selready = 0;
+  int swaphita = 0, swaphitb = 0, bombmade = 0;
+  int stilldelay = 0, matchdelay = 0;
+  int combocount = 0, combotimer = 0;
+  // The frame's sound requests (pan x, -1 none): one of each at most, at the frame's end.
+  int soundsand = -1, soundwood = -1, soundstone = -1;
+  int goalcells = 0;     // cells of moss, lava, oil or sand (recounted every frame)
+  int lavacells = 0;     // lava cells counted by the last spreading
+  // hints
+  int idletime = 0, hinta = 0, hintb = 0, rescuebomb = 0;
+
+  M3Order order[M3_ORDERS + 1];
+  int ordermax = 0;
+  M3Walker walker[M3_WALKERS + 1];
+  int walkertop = 0;     // highest walker slot m3addwalker has filled (slots above stay free)
+
+  int over = 0, result = M3_RUNNING, stars = 0;
+  // The coins the level has paid so far, from the prices of players/economy.h: every match
+  // pays coinspermatch an item (M3EV_COINS), every item sent to a zombie coinsperhit
+  // (M3EV_FED), in the step that decides it. The level's result pays them to the player.
+  int coins = 0;
+  int frame = 0;         // frames the board has run (its own clock)
+  int boardxoff = 0;     // where the screen draws the board and reads the pointer
+  // Item steps run (one a frame while the board runs): an item's age is the steps since it
+  // was made, less those it spent as one of the swapped pair.
+  int itemsteps = 0;
+
   Rng rng;
   M3Event events[M3_EVENTS];
   int eventcount = 0, eventslost = 0;
@@ -300,9 +314,13 @@ int newcell(M3Board& b, int x, int y, int exists, int kind, int special, int cov
 int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell);
 void deleteitem(M3Board& b, int slot);
 int cellat(const M3Board& b, int x, int y);  // the cell whose centre is (x, y), 0 none
-// The board of level `level` (from the level table) with the carried values; `carry.resume`
-// continues the saved board. Logs as the game does. Uses and seeds b.rng.
-void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed);
+// The board of level `def` with the carried values; `carry.resume` continues the saved board.
+// Logs as the game does. Uses and seeds b.rng.
+void m3prepare(M3Board& b, const LevelDef& def, const M3Carry& carry, uint64_t seed);
+// Forgets what the board knows only to save work (M3Cache, and the supports the items
+// remember) and makes again what the frame keeps up rather than finds: the live cells, the
+// column sets, the lists of changing items and cells. The board goes on as it would have.
+void m3dropcache(M3Board& b);
 // Re-rolls colours until no line of three is left; returns the passes made (it stops after
 // `maxpasses` with a log line, which only a damaged board can reach).
 int m3nogroups(M3Board& b, int maxpasses = 10000);

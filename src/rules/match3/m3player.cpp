@@ -218,7 +218,7 @@ M3GameResult m3playgame(int level, uint64_t seed, const M3PlayerParams& params) 
   auto board = std::make_unique<M3Board>();
   M3Board& b = *board;
   M3Carry carry;
-  m3prepare(b, level, carry, seed);
+  m3prepare(b, leveldef(level), carry, seed);
   b.relaxed = params.relaxed;
   M3GameResult res;
   M3Input in;

@@ -93,14 +93,13 @@ void m3updateorders(M3Board& b, const M3Input& in) {
     }
     if (o.size >= ORDER_IMPATIENT && o.size < ORDER_ARMOURED && !o.timedout &&
         o.timer + s * 10 >= m3patience(n) + 900) {
-      recordevent(b, M3EV_GAVEUP, s, 0, 0, o.x + b.boardxoff, o.y);
+      recordevent(b, M3EV_GAVEUP, s, 0, 0, o.x, o.y);
       for (int k = 1; k <= 3; k++) o.item[k] = 0;
       o.timedout = 1;
     }
     if (!allempty(o)) continue;
-    int screenx = o.x + b.boardxoff;
-    if (o.timedout) m3addwalker(b, float(screenx), float(o.y), 10, o.look, 1);
-    recordevent(b, M3EV_SATISFIED, s, n, o.timedout, screenx, o.y);
+    if (o.timedout) m3addwalker(b, float(o.x), float(o.y), 10, o.look, 1);
+    recordevent(b, M3EV_SATISFIED, s, n, o.timedout, o.x, o.y);
     b.collected++;
     if (b.collected > b.goal - b.ordermax) o = M3Order{};
     else m3placeorder(b, o.x, o.y, o.size, s);
@@ -122,7 +121,7 @@ void m3addwalker(M3Board& b, float x, float y, int size, int look, int angry) {
   k.y = y;
   k.size = size;
   k.angry = angry;
-  k.dir = x > b.screenwidth / 2 ? -1 : 1;
+  k.dir = x > M3_LAYOUT_W / 2 ? -1 : 1;
   k.targetspeed = k.dir * rngrange(b.rng, 20, 50) * 0.1f;
 }
 
@@ -149,10 +148,9 @@ void walk(M3Board& b, int slot) {
   w.y += 10 * w.yspeed * 2 * 0.1f;
   // Plain cells it passes turn to moss (each one with chance 1 in 5 a frame).
   const float wx = w.x, wy = w.y;
-  const int xoff = b.boardxoff;
   forlivecells(b, [&](int k, M3Cell& c) {
     if (c.kind != GROUND_PLAIN) return;
-    float dx = wx - float(c.x + xoff), dy = wy - float(c.y);
+    float dx = wx - float(c.x), dy = wy - float(c.y);
     // A cell 31 pixels away along either axis is out of reach whatever the root says.
     if (std::fabs(dx) >= 31 || std::fabs(dy) >= 31) return;
     if (int(std::sqrt(dx * dx + dy * dy)) >= 30) return;
@@ -161,7 +159,8 @@ void walk(M3Board& b, int slot) {
     b.groundversion++;
     recordevent(b, M3EV_MOSSED, slot, k, 0, c.x, c.y);
   });
-  if (w.x > b.screenwidth + 300 || w.x < -300 || w.y > b.screenheight + 100 || w.y < -100)
+  if (w.x > M3_LAYOUT_W + M3_WALKER_GONE || w.x < -M3_WALKER_GONE || w.y > M3_LAYOUT_H + 100 ||
+      w.y < -100)
     w = M3Walker{};
 }
 

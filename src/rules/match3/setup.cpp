@@ -70,6 +70,19 @@ void m3indexitems(M3Board& b) {
   }
 }
 
+void m3dropcache(M3Board& b) {
+  static_cast<M3Cache&>(b) = M3Cache{};
+  for (M3Item& it : b.item) it.support = 0;
+  for (int k = 1; k <= M3_SLOTS; k++)  // in slot order, as newcell keeps them
+    if (b.cell[k].exists) {
+      if (k != b.livecells + 1) b.cellsfirst = 0;
+      b.livecell[b.livecells++] = short(k);
+    }
+  m3indexitems(b);
+  for (int k = 1; k <= M3_SLOTS; k++)
+    if (b.cell[k].glow > 0 || (b.cell[k].mark > 0 && b.cell[k].mark < 5)) m3wakecell(b, k);
+}
+
 int newitem(M3Board& b, int x, int y, int type, int falling, int chaincell) {
   for (int i = 1; i <= M3_SLOTS; i++) {
     if (b.item[i].type != 0) continue;
@@ -169,11 +182,11 @@ void dress(M3Board& b) {
   }
 }
 
-void scangrid(M3Board& b, int level, bool resume) {
+void scangrid(M3Board& b, const LevelDef& def, bool resume) {
   for (int r = 1; r <= GRID_H; r++)
     for (int c = 1; c <= GRID_W; c++) {
-      int g = level_grid1[level][c][r], h = level_grid2[level][c][r];
-      int o = level_grid3[level][c][r];
+      int g = def.level_grid1[c][r], h = def.level_grid2[c][r];
+      int o = def.level_grid3[c][r];
       int x = c * M3_PITCH, y = r * M3_PITCH - 20;
       if (g >= 1 && g <= 98)
         newcell(b, x, y, 1, groundofcode(g), resume ? 0 : specialofcode(o), coverofcode(o),
@@ -243,23 +256,20 @@ bool damagedsnapshot(const M3Carry& carry) {
 
 }  // namespace
 
-void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed) {
+void m3prepare(M3Board& b, const LevelDef& def, const M3Carry& carry, uint64_t seed) {
   bool resume = carry.resume == 1;
   m3log("i", "preparelevelmatch3() - adload: " + std::to_string(carry.resume));
   int maxitem = b.maxitem;
-  int xoff = b.boardxoff, sw = b.screenwidth, sh = b.screenheight;
+  int xoff = b.boardxoff;
   b = M3Board{};
   b.maxitem = maxitem;  // never lowered: the item loops keep their range
   b.boardxoff = xoff;
-  b.screenwidth = sw;
-  b.screenheight = sh;
   rngseed(b.rng, seed);
-  if (level < 1 || level > LEVELS) level = 0;
-  b.level = level;
-  b.goal = level_m3goal[level];
-  b.movelimit = level_m3movelimit[level];
-  b.star2 = level_m3star2moves[level];
-  b.star3 = level_m3star3moves[level];
+  b.level = def.level;
+  b.goal = def.level_m3goal;
+  b.movelimit = def.level_m3movelimit;
+  b.star2 = def.level_m3star2moves;
+  b.star3 = def.level_m3star3moves;
   b.stats = carry.stats;
   b.mode = carry.mode;
   if (resume) {
@@ -272,7 +282,7 @@ void m3prepare(M3Board& b, int level, const M3Carry& carry, uint64_t seed) {
       if (carry.order[s].size > 0) b.ordermax = s;
     }
   }
-  if (level > 0) scangrid(b, level, resume);
+  scangrid(b, def, resume);
   marktops(b);
   for (int i = 1; i <= M3_SLOTS; i++)
     if (b.cell[i].exists) newitem(b, b.cell[i].x, b.cell[i].y + M3_PITCH, ITEM_FLOOR, 0, 0);

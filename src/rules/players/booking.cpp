@@ -19,22 +19,22 @@ bool profile(int p) { return p >= 1 && p <= maxplayers; }
 bool slot(int p) { return p >= 0 && p < PLAYER_SLOTS; }
 
 void addcoins(int p, int amount) {
-  long long c = (long long)player_coins[p] + amount;
-  player_coins[p] = c < 0 ? 0 : c > 2000000000 ? 2000000000 : int(c);
+  long long c = (long long)players[p].player_coins + amount;
+  players[p].player_coins = c < 0 ? 0 : c > 2000000000 ? 2000000000 : int(c);
 }
 
 // A level's end: a win pays and unlocks, any end clears the unfinished level.
 bool levelend(int p, Booking& w) {
   int level = w.a, stars = w.b < 0 ? 0 : w.b > 3 ? 3 : w.b;
   if (w.kind == BOOK_LEVELWON) {
-    if (level >= 1 && level <= 300 && stars > player_stars[p][level])
-      player_stars[p][level] = stars;
-    player_score[p] += w.c;
-    addcoins(p, w.amount + stars * starcoins(player_coinplan[p]));
-    if (stars == 3) player_undos[p]++;
-    if (level == player_maxlevel[p] && level >= 0 && level < 300) {
-      int next = ++player_maxlevel[p];
-      player_unlocked[p][next] = 1;
+    if (level >= 1 && level <= 300 && stars > players[p].player_stars[level])
+      players[p].player_stars[level] = stars;
+    players[p].player_score += w.c;
+    addcoins(p, w.amount + stars * starcoins(players[p].player_coinplan));
+    if (stars == 3) players[p].player_undos++;
+    if (level == players[p].player_maxlevel && level >= 0 && level < 300) {
+      int next = ++players[p].player_maxlevel;
+      players[p].player_unlocked[next] = 1;
       w.result = next;
     }
   }
@@ -44,9 +44,9 @@ bool levelend(int p, Booking& w) {
 
 bool episodeplayed(int p, Booking& w) {
   int e = w.a;
-  if (e < 1 || e > EPISODES || player_episodedone[p][e] == 1) return false;
-  player_episodedone[p][e] = 1;
-  if (w.b == 1) applyepisodeeffect(e, player_coins[p], player_powerup[p]);
+  if (e < 1 || e > EPISODES || players[p].player_episodedone[e] == 1) return false;
+  players[p].player_episodedone[e] = 1;
+  if (w.b == 1) applyepisodeeffect(e, players[p].player_coins, players[p].player_powerup);
   return true;
 }
 
@@ -59,31 +59,31 @@ bool book(int p, Booking& w) {
     case BOOK_LEVELLOST:
       return levelend(p, w);
     case BOOK_UNDOUSED:
-      if (player_undos[p] <= 0) return false;
-      player_undos[p]--;
-      player_undoused[p] = 1;
+      if (players[p].player_undos <= 0) return false;
+      players[p].player_undos--;
+      players[p].player_undoused = 1;
       return true;
     case BOOK_STICKER:
-      if (w.a < 1 || w.a > STICKERS || player_sticker[p][w.a] != STICKER_NONE) return false;
-      player_sticker[p][w.a] = STICKER_NEW;
+      if (w.a < 1 || w.a > STICKERS || players[p].player_sticker[w.a] != STICKER_NONE) return false;
+      players[p].player_sticker[w.a] = STICKER_NEW;
       return true;
     case BOOK_STICKERROW:
-      return payrow(player_coins[p], player_stickerpage[p], player_sticker[p], w.a, w.amount);
+      return payrow(players[p].player_coins, players[p].player_stickerpage, players[p].player_sticker, w.a, w.amount);
     case BOOK_EPISODE:
       return episodeplayed(p, w);
     case BOOK_WILDCARDSET:
-      w.result = buywildcardset(player_coins[p], player_powerup[p], shopprice[PRICE_WILDCARD]);
+      w.result = buywildcardset(players[p].player_coins, players[p].player_powerup, shopprice[PRICE_WILDCARD]);
       return w.result == SHOP_DONE;
     case BOOK_EXTRABOUGHT:
-      w.result = buyextracard(player_coins[p], player_booster[p], w.a, w.amount, w.b);
+      w.result = buyextracard(players[p].player_coins, players[p].player_booster, w.a, w.amount, w.b);
       return w.result == SHOP_DONE;
     case BOOK_EXTRASOLD:
-      w.result = sellextracard(player_coins[p], player_booster[p], w.a, shopprice);
+      w.result = sellextracard(players[p].player_coins, players[p].player_booster, w.a, shopprice);
       return w.result > 0;
     case BOOK_STORYSEEN:
-      player_mappoint[p] = 1;
-      if (player_maxlevel[p] < 1) player_maxlevel[p] = 1;
-      player_unlocked[p][1] = 101;
+      players[p].player_mappoint = 1;
+      if (players[p].player_maxlevel < 1) players[p].player_maxlevel = 1;
+      players[p].player_unlocked[1] = 101;
       return true;
     default:
       return false;
@@ -99,9 +99,9 @@ Booking bookplayer(int p, Booking what) {
   what.result = 0;
   what.serial = 0;
   if (!profile(p)) return what;
-  int before = player_coins[p];
+  int before = players[p].player_coins;
   what.booked = book(p, what) ? 1 : 0;
-  what.coins = player_coins[p] - before;
+  what.coins = players[p].player_coins - before;
   ledger_coins[p] += what.coins;
   if (what.booked) {
     what.serial = ++serials;
@@ -125,11 +125,11 @@ Booking booksticker(int p, int sticker) {
 }
 
 void ledgeropen(int p) {
-  if (slot(p)) ledger_coins[p] = player_coins[p];
+  if (slot(p)) ledger_coins[p] = players[p].player_coins;
 }
 
 bool ledgerholds(int p) {
-  return !slot(p) || (player_coins[p] == ledger_coins[p] && player_coins[p] >= 0);
+  return !slot(p) || (players[p].player_coins == ledger_coins[p] && players[p].player_coins >= 0);
 }
 
 int journal(Booking* out, int max) {

@@ -66,7 +66,7 @@ int untakensticker(int p, Draw&& draw);
 // on only bookings move both.
 extern int ledger_coins[PLAYER_SLOTS];
 void ledgeropen(int p);
-bool ledgerholds(int p);  // player_coins[p] is what the bookings left, and not below 0
+bool ledgerholds(int p);  // player_coins of slot p is what the bookings left, and not below 0
 // The journal: the latest bookings made (at most BOOKING_JOURNAL), oldest first; returns
 // how many were copied. bookingserial() is the serial of the last booking made.
 enum { BOOKING_JOURNAL = 64 };
@@ -79,6 +79,6 @@ int untakensticker(int p, Draw&& draw) {
   if (p < 0 || p >= PLAYER_SLOTS) return 0;
   int left[31], n = 0;
   for (int k = 1; k <= 20; k++)
-    if (player_sticker[p][k] == 0) left[n++] = k;
+    if (players[p].player_sticker[k] == 0) left[n++] = k;
   return n == 0 ? 0 : left[draw(1, n) - 1];
 }

@@ -47,42 +47,42 @@ bool rankvalue(int v) { return within(v, 0, 13) || v == 24; }
 
 bool boardok(int p) {
   for (int i = 1; i <= maxcards; i++) {
-    int v = card_value[p][i];
+    int v = players[p].board.card_value[i];
     if (!boardvalue(v)) return false;
     bool ordinary = within(v, 1, 13) || v == 99;
-    if (!within(card_suit[p][i], ordinary ? 1 : 0, 4)) return false;
-    int o = card_obstacle[p][i];
+    if (!within(players[p].board.card_suit[i], ordinary ? 1 : 0, 4)) return false;
+    int o = players[p].board.card_obstacle[i];
     if (o != 0 && o != 200 && o != 300 && o != 400 && o != 410) return false;
-    if (!within(card_pile[p][i], 0, 200) || std::abs(card_angle[p][i]) >= 7200) return false;
-    if (!within(card_taken[p][i], 0, 30) || !within(card_faceup[p][i], 0, 1)) return false;
-    if (!within(card_free[p][i], 0, 1) || !within(card_sticker[p][i], 0, 1)) return false;
-    if (!within(deck_used[p][i], 0, 2) || !within(talon[p][i], 0, 52)) return false;
+    if (!within(players[p].board.card_pile[i], 0, 200) || std::abs(players[p].board.card_angle[i]) >= 7200) return false;
+    if (!within(players[p].board.card_taken[i], 0, 30) || !within(players[p].board.card_faceup[i], 0, 1)) return false;
+    if (!within(players[p].board.card_free[i], 0, 1) || !within(players[p].board.card_sticker[i], 0, 1)) return false;
+    if (!within(players[p].board.deck_used[i], 0, 2) || !within(players[p].board.talon[i], 0, 52)) return false;
   }
   for (int i = 1; i <= 200; i++)
-    if (!within(pile_count[p][i], -1, maxcards)) return false;
-  if (!within(pile_total[p], 0, 200) || !within(board_count[p], 0, maxcards)) return false;
-  if (!within(talon_count[p], 0, maxcards) || !within(board_dealt[p], 0, maxcards)) return false;
-  if (!stablevalue(stable_card[p]) || !stablevalue(stable_under[p])) return false;
-  if (!stablevalue(stable_shown[p]) || !rankvalue(stable_rank[p])) return false;
-  if (!within(stable_flip[p], 0, 20)) return false;
-  if (!within(undo_count[p], 0, 152) || !within(firstdraw[p], 0, 1)) return false;
+    if (!within(players[p].board.pile_count[i], -1, maxcards)) return false;
+  if (!within(players[p].board.pile_total, 0, 200) || !within(players[p].board.board_count, 0, maxcards)) return false;
+  if (!within(players[p].board.talon_count, 0, maxcards) || !within(players[p].board.board_dealt, 0, maxcards)) return false;
+  if (!stablevalue(players[p].board.stable_card) || !stablevalue(players[p].board.stable_under)) return false;
+  if (!stablevalue(players[p].board.stable_shown) || !rankvalue(players[p].board.stable_rank)) return false;
+  if (!within(players[p].board.stable_flip, 0, 20)) return false;
+  if (!within(players[p].board.undo_count, 0, 152) || !within(players[p].board.firstdraw, 0, 1)) return false;
   for (int i = 1; i <= 152; i++) {
-    if (!stablevalue(undo_card[p][i]) || !within(undo_slot[p][i], 0, maxcards)) return false;
-    if (!within(undo_kind[p][i], 0, 3) || !rankvalue(undo_rank[p][i])) return false;
-    if (!within(undo_first[p][i], 0, 1)) return false;
+    if (!stablevalue(players[p].board.undo_card[i]) || !within(players[p].board.undo_slot[i], 0, maxcards)) return false;
+    if (!within(players[p].board.undo_kind[i], 0, 3) || !rankvalue(players[p].board.undo_rank[i])) return false;
+    if (!within(players[p].board.undo_first[i], 0, 1)) return false;
   }
   return true;
 }
 
 bool ordersok(int p) {
   for (int i = 1; i <= 20; i++) {
-    int size = player_ordersize[p][i];
+    int size = players[p].m3.player_ordersize[i];
     if (size != 0 && !(within(size, 100, 999) && size % 100 <= 16)) return false;
-    if (!within(player_orderlook[p][i], 0, 5)) return false;
+    if (!within(players[p].m3.player_orderlook[i], 0, 5)) return false;
     for (int k = 1; k <= 16; k++) {
-      if (!within(player_orderitem[p][i][k], 0, 5)) return false;
-      if (!within(player_orderdone[p][i][k], 0, 1)) return false;
-      if (!within(player_orderarmor[p][i][k], 0, 4)) return false;
+      if (!within(players[p].m3.player_orderitem[i][k], 0, 5)) return false;
+      if (!within(players[p].m3.player_orderdone[i][k], 0, 1)) return false;
+      if (!within(players[p].m3.player_orderarmor[i][k], 0, 4)) return false;
     }
   }
   return true;
@@ -94,7 +94,7 @@ bool itemtypeok(int t) {
 
 bool m3boardok(int p) {
   for (int i = 1; i <= 200; i++) {
-    const int* s = player_m3board[p][i];
+    const int* s = players[p].m3.player_m3board[i];
     if (!within(s[1], 0, 5) || !within(s[2], 0, 3) || !within(s[3], 0, 3)) return false;
     if (!itemtypeok(s[6]) || !within(s[7], 0, 3)) return false;
   }
@@ -102,40 +102,40 @@ bool m3boardok(int p) {
 }
 
 void repairprogress(int p) {
-  clampvalue(player_mappoint[p], 0, 100);
-  clampvalue(player_maxlevel[p], 0, 101);
-  clampvalue(player_coins[p], 0, 2000000000);
-  clampvalue(player_undos[p], 0, 2000000000);
-  clampvalue(player_leveltime[p], 0, 2000000000);
-  if (!within(player_cardback[p], 1, 4)) {
-    player_cardback[p] = 1;
+  clampvalue(players[p].player_mappoint, 0, 100);
+  clampvalue(players[p].player_maxlevel, 0, 101);
+  clampvalue(players[p].player_coins, 0, 2000000000);
+  clampvalue(players[p].player_undos, 0, 2000000000);
+  clampvalue(players[p].player_leveltime, 0, 2000000000);
+  if (!within(players[p].player_cardback, 1, 4)) {
+    players[p].player_cardback = 1;
     fixes++;
   }
-  if (!within(player_m3relaxed[p], -1, 1)) {
-    player_m3relaxed[p] = -1;
+  if (!within(players[p].player_m3relaxed, -1, 1)) {
+    players[p].player_m3relaxed = -1;
     fixes++;
   }
-  orzero(player_coinplan[p], within(player_coinplan[p], 0, 2));
-  orzero(adload[p], within(adload[p], 0, 1));
-  clampvalue(player_stickerhelp[p], 0, 1);
-  clampvalue(player_m3moves[p], 0, 2000000000);
-  clampvalue(player_m3collected[p], 0, 2000000000);
-  for (int i = 1; i <= 300; i++) clampvalue(player_stars[p][i], 0, 3);
-  for (int i = 2; i <= 9; i++) clampvalue(player_powerup[p][i], 0, 1);
+  orzero(players[p].player_coinplan, within(players[p].player_coinplan, 0, 2));
+  orzero(players[p].adload, within(players[p].adload, 0, 1));
+  clampvalue(players[p].player_stickerhelp, 0, 1);
+  clampvalue(players[p].player_m3moves, 0, 2000000000);
+  clampvalue(players[p].player_m3collected, 0, 2000000000);
+  for (int i = 1; i <= 300; i++) clampvalue(players[p].player_stars[i], 0, 3);
+  for (int i = 2; i <= 9; i++) clampvalue(players[p].player_powerup[i], 0, 1);
   for (int i = 1; i <= 10; i++) {
-    int b = player_booster[p][i];
-    orzero(player_booster[p][i], b == 0 || within(b, 1, 3) || b == 7);
+    int b = players[p].player_booster[i];
+    orzero(players[p].player_booster[i], b == 0 || within(b, 1, 3) || b == 7);
   }
   for (int i = 1; i <= 4; i++) {
-    clampvalue(player_stickerpage[p][i], 0, 1);
+    clampvalue(players[p].player_stickerpage[i], 0, 1);
     // The solitaire card bar counts a mark up to 45; the match-three move bar's glow from 20.
-    clampvalue(player_starmarks[p][i], 0, 45);
+    clampvalue(players[p].player_starmarks[i], 0, 45);
   }
   for (int i = 1; i <= 30; i++) {
-    clampvalue(player_episodedone[p][i], 0, 1);
-    clampvalue(player_mapmilestone[p][i], 0, 40);
+    clampvalue(players[p].player_episodedone[i], 0, 1);
+    clampvalue(players[p].player_mapmilestone[i], 0, 40);
     // Sticker states: 0 not found, 99 found, 100..209 flying in, 210 placed.
-    int& s = player_sticker[p][i];
+    int& s = players[p].player_sticker[i];
     if (within(s, 1, 98)) {
       s = 99;
       fixes++;

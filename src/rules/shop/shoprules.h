@@ -1,7 +1,7 @@
 // What the shop's goods cost and where they go: the wildcard set, the four extra cards for
 // sale, the player's three extra-card slots and selling back. The routines work on the
-// player's own tables (`owned` is player_powerup[p], indexed by the wildcard's number 2..9;
-// `slots` is player_booster[p], slots 1..3) and on the price table's numbers (`prices` is
+// player's own tables (`owned` is players[p].player_powerup, indexed by the wildcard's number 2..9;
+// `slots` is players[p].player_booster, slots 1..3) and on the price table's numbers (`prices` is
 // shopprice: [1] one wildcard, [2..5] the four extra cards).
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "rng.h"
+#include "solitaire/levels.h"
 
 // The event list holds a frame's events with room to spare: a zombie blaster that knocks a
 // whole pile of specials away records several events per card.
@@ -210,7 +211,6 @@ struct Board {
 
 // --- the deal ---
 struct DealParams {
-  int level = 1;      // the level whose layout is dealt (the level table must hold it)
   int maplevel = 1;   // the map point played: on point 1 fewer ranks are random
   int maxlevel = 0;   // the player's highest unlocked level (the sticker dice)
   int stickers = 0;   // stickers the player has found (the sticker dice)
@@ -218,11 +218,13 @@ struct DealParams {
 int stickerdice(int maxlevel, int stickers);  // the sticker hides when random(1..e) is 1
 void clearcards(Board& b, int slot);          // slot -9999: every slot
 int placecard(Board& b, int pile, int x, int y, int layer, int angle, int kind);
-void preparecards(Board& b, const DealParams& d);  // uses and advances b.rng
+// The layout of `def` dealt (a record without cards deals an empty table); uses and advances
+// b.rng.
+void preparecards(Board& b, const LevelDef& def, const DealParams& d);
 // A new game of a level: every card cleared, the deal, the first talon draw requested, the
 // deal animation about to start (GAME_DEALING). The board holds no power-ups then: the
 // player's come in with powersfromplayer (solitaire/boardsave.h).
-void newboard(Board& b, const DealParams& d, uint64_t seed);
+void newboard(Board& b, const LevelDef& def, const DealParams& d, uint64_t seed);
 // A board read back from a save: the covering worked out again, the stable at rest, play
 // going on (GAME_PLAYING), no power running and nothing in flight.
 void resumeboard(Board& b);

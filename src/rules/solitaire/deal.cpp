@@ -164,10 +164,8 @@ int placecard(Board& b, int pile, int x, int y, int layer, int angle, int kind) 
   return s;
 }
 
-void preparecards(Board& b, const DealParams& d) {
+void preparecards(Board& b, const LevelDef& def, const DealParams& d) {
   boardlog("i", "preparecards() -step 1");
-  const int l = d.level;
-  const bool haslevel = l >= 1 && l <= LEVELS;  // any other level deals an empty table
   int e = stickerdice(d.maxlevel, d.stickers);
   boardlog("i", "stickerrandom: ", e);
   bool hidesticker = rngrange(b.rng, 1, e) == 1;
@@ -189,10 +187,10 @@ void preparecards(Board& b, const DealParams& d) {
       placed |= slotbit(k);
       outline[k] = cardoutline(b.card[k].homex, b.card[k].homey, b.card[k].angle);
     }
-  for (int j = 1; haslevel && j <= LEVEL_SLOTS; j++) {
-    if (!(level_cardx[l][j] > 0)) continue;
-    int s = placecard(b, 0, editortopixels(level_cardx[l][j]), editortopixels(level_cardy[l][j]),
-                      0, level_cardangle[l][j], level_cardkind[l][j]);
+  for (int j = 1; j <= LEVEL_SLOTS; j++) {
+    if (!(def.level_cardx[j] > 0)) continue;
+    int s = placecard(b, 0, editortopixels(def.level_cardx[j]), editortopixels(def.level_cardy[j]),
+                      0, def.level_cardangle[j], def.level_cardkind[j]);
     if (s == 0) continue;
     BoardCard& c = b.card[s];
     outline[s] = cardoutline(c.homex, c.homey, c.angle);
@@ -242,7 +240,7 @@ void preparecards(Board& b, const DealParams& d) {
     if (isordinary(c.value) && c.obstacle == OBSTACLE_NONE) c.turn = TURN_START;
   }
   // Covered cards are dealt face down, the bottom layers first.
-  int covered = haslevel ? level_cardscovered[l] : 0;
+  int covered = def.level_cardscovered;
   if (covered > 0) {
     boardlog("i", "level_cardscovered[l] ", covered);
     int closed = 0;
@@ -314,11 +312,11 @@ void computecover(Board& b) {
   setcover(b, touches);
 }
 
-void newboard(Board& b, const DealParams& d, uint64_t seed) {
+void newboard(Board& b, const LevelDef& def, const DealParams& d, uint64_t seed) {
   b = Board{};
   rngseed(b.rng, seed);
   clearcards(b, -9999);
-  preparecards(b, d);
+  preparecards(b, def, d);
   requestdraw(b, 0);  // the first talon card turns as soon as play starts
   b.stableflip = 0;
   b.gamestat = GAME_DEALING;

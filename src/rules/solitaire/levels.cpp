@@ -123,6 +123,46 @@ std::string levelfilebytes() {
   return file;
 }
 
+// Both directions walk the same fields, so that they cannot drift apart: copy(def field,
+// table field).
+template <class D, class Copy>
+static void walkleveldef(D& d, int l, Copy&& copy) {
+  copy(d.leveltype, leveltype[l]);
+  for (int j = 0; j <= LEVEL_SLOTS; j++) {
+    copy(d.level_cardx[j], level_cardx[l][j]);
+    copy(d.level_cardy[j], level_cardy[l][j]);
+    copy(d.level_cardangle[j], level_cardangle[l][j]);
+    copy(d.level_cardkind[j], level_cardkind[l][j]);
+  }
+  copy(d.level_cardscovered, level_cardscovered[l]);
+  copy(d.level_star3cards, level_star3cards[l]);
+  copy(d.level_star2cards, level_star2cards[l]);
+  copy(d.level_star1cards, level_star1cards[l]);
+  for (int x = 0; x <= GRID_W; x++)
+    for (int y = 0; y <= GRID_H; y++) {
+      copy(d.level_grid1[x][y], level_grid1[l][x][y]);
+      copy(d.level_grid2[x][y], level_grid2[l][x][y]);
+      copy(d.level_grid3[x][y], level_grid3[l][x][y]);
+    }
+  copy(d.level_m3goal, level_m3goal[l]);
+  copy(d.level_m3movelimit, level_m3movelimit[l]);
+  copy(d.level_m3star3moves, level_m3star3moves[l]);
+  copy(d.level_m3star2moves, level_m3star2moves[l]);
+}
+
+LevelDef leveldef(int level) {
+  LevelDef d;
+  if (level < 1 || level > LEVELS) return d;
+  d.level = level;
+  walkleveldef(d, level, [](auto& to, const auto& from) { to = from; });
+  return d;
+}
+
+void storeleveldef(int level, const LevelDef& def) {
+  if (level < 1 || level > LEVELS) return;
+  walkleveldef(def, level, [](const auto& from, auto& to) { to = from; });
+}
+
 void clearlevels() {
   std::memset(level_cardx, 0, sizeof level_cardx);
   std::memset(level_cardy, 0, sizeof level_cardy);

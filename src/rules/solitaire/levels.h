@@ -34,6 +34,24 @@ extern int leveltype[201];
 extern int level_m3goal[151], level_cardscovered[151], level_m3movelimit[151];
 extern int roomindex[201];  // adventure rooms: 1 for the first in file order, 2 ...
 
+// One level's record, as the deal and the match-three set-up take it: the table holds one for
+// each level of the file (leveldef), the level tools compile their own from a source.
+struct LevelDef {
+  int level = 0;  // the level's number, 0 for none (match-three colours differ on even levels)
+  int leveltype = 0;
+  float level_cardx[53] = {}, level_cardy[53] = {};  // slots 1..52
+  int level_cardangle[53] = {}, level_cardkind[53] = {};
+  int level_cardscovered = 0;
+  int level_star3cards = 0, level_star2cards = 0, level_star1cards = 0;
+  int level_grid1[21][16] = {}, level_grid2[21][16] = {}, level_grid3[21][16] = {};
+  int level_m3goal = 0, level_m3movelimit = 0;
+  int level_m3star3moves = 0, level_m3star2moves = 0;
+};
+// Level `level` of the table; outside 1..LEVELS an empty record (no cards, no grid).
+LevelDef leveldef(int level);
+// A record into the table at `level` (1..LEVELS).
+void storeleveldef(int level, const LevelDef& def);
+
 // Fills the level table from the bytes of a level file. A file shorter than a whole one
 // leaves the table untouched and returns false with the reason in `error`; bytes after the
 // last record are ignored. Grid values are stored + 1, as the game reads them.

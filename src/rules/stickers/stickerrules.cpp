@@ -40,9 +40,9 @@ bool payrow(int& coins, int paid[], const int sticker[], int row, int reward) {
 
 bool albumstepplayer(int p, int n, bool start) {
   if (p < 0 || p >= PLAYER_SLOTS || n < 1 || n > STICKERS) return false;
-  return albumstep(player_sticker[p][n], start);
+  return albumstep(players[p].player_sticker[n], start);
 }
 
 void stickerhelpshown(int p) {
-  if (p >= 0 && p < PLAYER_SLOTS) player_stickerhelp[p] = 1;
+  if (p >= 0 && p < PLAYER_SLOTS) players[p].player_stickerhelp = 1;
 }

@@ -1,8 +1,8 @@
 // The sticker album apart from its drawing: where each of the 20 stickers sits, the life of
 // a sticker (found, new, flying into the album, placed), the rows that pay once when all
 // their stickers are placed, and the count of new stickers the map shows. The routines work
-// on a player's own tables: `sticker` is player_sticker[p] (indexed 1..20), `paid` is
-// player_stickerpage[p] (rows 1..4).
+// on a player's own tables: `sticker` is players[p].player_sticker (indexed 1..20), `paid` is
+// players[p].player_stickerpage (rows 1..4).
 #pragma once
 
 enum {
