@@ -222,7 +222,11 @@ void drawfocus() {
     plat_setalpha(std::min(1.0f, std::min(t * 8, (1 - t) * 8)));
     float y = 60;
     drawimgrotscaled(symbolbuttonpopupimage, float(halfwidth), y, 0, 2.0f, 1.4f, 0);
+    int r, g, b;
+    plat_getcolor(r, g, b);
+    plat_setcolor(r * 3 / 10, g / 5, b / 8);  // dark ink on the pale bubble
     drawtext(menutext(PADNOTE_SECTION, padnoteline), float(halfwidth), y - 22, 3, 1);
+    plat_setcolor(r, g, b);
     if (padnoteframes >= length) padnoteframes = 0;
   }
   plat_setalpha(a);
