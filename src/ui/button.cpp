@@ -174,6 +174,9 @@ int button(float x, float y, int kind, int group, const std::string& label) {
 }
 
 void reportbutton(const ButtonReport& r) { reports.push_back(r); }
+void markpreferred() {
+  if (!reports.empty()) reports.back().preferred = true;
+}
 void markslider(float trackx, int trackhw) {
   if (reports.empty()) return;
   reports.back().slides = true;

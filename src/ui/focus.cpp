@@ -28,6 +28,7 @@ struct Focus {
   float x = 0, y = 0;
   float hw = 0, hh = 0;  // half extents
   bool slides = false;   // a slider: left and right are its own
+  int trail = 0, trailpos = 0;
 };
 Focus focus[FOCUS_GROUPS];
 int claimframe = -10;    // the frame a screen last claimed the keys for its own focus
@@ -47,6 +48,11 @@ float navhw(const ButtonReport& r) { return float(r.slides ? r.trackhw : r.hw); 
 bool candidate(const ButtonReport& r) {
   return r.group == activegroup && r.hw > 0 && r.hh > 0;
 }
+// What a move by direction may reach: a candidate on the screen.
+bool onscreen(const ButtonReport& r) {
+  return candidate(r) && r.x >= 0 && r.x <= screenwidth && r.y >= 0 && r.y <= screenheight;
+}
+
 
 Focus focusof(const std::vector<ButtonReport>& list, size_t i) {
   Focus f;
@@ -58,8 +64,21 @@ Focus focusof(const std::vector<ButtonReport>& list, size_t i) {
   f.y = list[i].y;
   f.hw = navhw(list[i]);
   f.hh = float(list[i].hh);
+  f.trail = list[i].trail;
+  f.trailpos = list[i].trailpos;
   f.slides = list[i].slides;
   return f;
+}
+
+// Along a trail: the stop one further that way, wherever it lies.
+bool steptrail(Focus& f, const std::vector<ButtonReport>& list, int dx) {
+  for (size_t i = 0; i < list.size(); i++)
+    if (candidate(list[i]) && list[i].trail == f.trail && list[i].trailpos == f.trailpos + dx) {
+      f = focusof(list, i);
+      playsfx(4, list[i].x);
+      return true;
+    }
+  return false;
 }
 
 // The focus found again in the last frame's report; false when the group has no button.
@@ -73,9 +92,15 @@ bool resolve(Focus& f, const std::vector<ButtonReport>& list) {
   }
   size_t best = list.size();
   float bestd = 0;
-  for (int pass = 0; pass < 2 && best == list.size(); pass++)
+  // The same button first; for a new focus the place the screen prefers; then any on the
+  // screen, then any at all.
+  for (int pass = 0; pass < 4 && best == list.size(); pass++)
     for (size_t i = 0; i < list.size(); i++) {
-      if (pass == 0 ? !(f.set && same(list[i])) : !candidate(list[i])) continue;
+      bool ok = pass == 0   ? f.set && same(list[i])
+                : pass == 1 ? !f.set && candidate(list[i]) && list[i].preferred
+                : pass == 2 ? onscreen(list[i])
+                            : candidate(list[i]);
+      if (!ok) continue;
       // A group without a focus yet starts on its first button.
       float d = f.set ? std::hypot(navx(list[i]) - f.x, list[i].y - f.y) : float(i);
       if (best == list.size() || d < bestd) best = i, bestd = d;
@@ -89,10 +114,15 @@ bool resolve(Focus& f, const std::vector<ButtonReport>& list) {
 // way, a button straight ahead nearer than one as far off to the side. Stays put when there
 // is none.
 void step(Focus& f, const std::vector<ButtonReport>& list, int dx, int dy) {
+  if (f.trail != 0 && dx != 0) {
+    steptrail(f, list, dx);
+    return;
+  }
   size_t best = list.size();
   float bestcost = 0;
   for (size_t i = 0; i < list.size(); i++) {
-    if (i == f.index || !candidate(list[i])) continue;
+    if (i == f.index || !onscreen(list[i])) continue;
+    if (f.trail != 0 && list[i].trail == f.trail) continue;  // up and down leave the trail
     float ox = navx(list[i]) - f.x, oy = list[i].y - f.y;
     float along = dx != 0 ? ox * dx - f.hw : oy * dy - f.hh;
     float across = dx != 0 ? std::fabs(oy) : std::fabs(ox);
@@ -168,6 +198,7 @@ bool focuson(const ButtonReport& r, bool& pressed) {
 }
 
 bool buttonfocused() { return lastfocused; }
+void preferfocus() { markpreferred(); }
 
 const ButtonReport* focusedbutton() {
   const std::vector<ButtonReport>& list = buttonslastframe();
@@ -185,8 +216,11 @@ int focusslide(float trackx, int trackhw) {
   return n;
 }
 
-int focusarea(float x, float y, int hw, int hh, int group, const std::string& label) {
+int focusarea(float x, float y, int hw, int hh, int group, const std::string& label,
+              int trail, int trailpos) {
   ButtonReport r;
+  r.trail = trail;
+  r.trailpos = trailpos;
   r.kind = FOCUS_AREA_KIND;
   r.label = label;
   r.x = x, r.y = y;

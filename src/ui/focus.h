@@ -8,4 +8,5 @@
 bool focuson(const ButtonReport& r, bool& pressed);
 void loadfocusimages();
 void reportbutton(const ButtonReport& r);  // the frame's next entry
+void markpreferred();  // the entry reported last is where its group's focus starts
 void markslider(float trackx, int trackhw);  // the entry reported last is a slider's knob

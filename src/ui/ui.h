@@ -51,6 +51,10 @@ struct ButtonReport {
   bool slides = false;
   float trackx = 0;
   int trackhw = 0;
+  // A stop on a trail (the map's points): left and right go to the stops numbered one less
+  // and one more of the same trail, wherever they are; up and down leave the trail.
+  int trail = 0, trailpos = 0;
+  bool preferred = false;  // where the group's focus starts (else on its first button)
 };
 const std::vector<ButtonReport>& buttonsthisframe();  // drawn so far in this frame
 const std::vector<ButtonReport>& buttonslastframe();  // the last finished frame
@@ -74,8 +78,10 @@ void claimfocus();
 // reported with the buttons (kind FOCUS_AREA_KIND). Returns 3 when confirm pressed it, 1
 // while it holds the focus, 0 otherwise.
 enum { FOCUS_AREA_KIND = -1 };
-int focusarea(float x, float y, int hw, int hh, int group, const std::string& label);
+int focusarea(float x, float y, int hw, int hh, int group, const std::string& label,
+              int trail = 0, int trailpos = 0);
 bool buttonfocused();  // the button or area reported last holds the focus
+void preferfocus();    // the group's focus starts on the button or area reported last
 // Called after the button of a slider's knob, whose track is centred at trackx, half as
 // wide as trackhw: the presses of this frame that move it while it has the focus, -1 for
 // each left, 1 for each right.

@@ -13,6 +13,7 @@
 #include "core/actions.h"
 #include "core/core.h"
 #include "harness/harness.h"
+#include "map/map.h"
 #include "players/players.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -160,4 +161,31 @@ TEST(Gamepad, AttachedItDrivesTheMenuAndAPopupAndPulledOutInALevelItPausesTheGam
   EXPECT_EQ(padnoteline, 2);
   EXPECT_EQ(pausestate, 1) << "the level waits behind its pause panel";
   shot("level-paused");
+
+  // Plugged in again: A ends the pause, Start opens the level menu, its button the map.
+  ASSERT_TRUE(pad.attach()) << SDL_GetError();
+  frames(5);
+  pad.press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(pausestate, -1);
+  pad.press(SDL_CONTROLLER_BUTTON_START);
+  frames(20);
+  ASSERT_EQ(popupid, POPUP_INGAME);
+  shot("level-menu");
+  ASSERT_TRUE(choose(pad, menutext(13, 3)));
+  until([] { return screenstate == SCREEN_MAP && fadedin(); }, 900);
+  ASSERT_EQ(screenstate, SCREEN_MAP);
+  frames(60);
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);  // shows the focus on the newest point
+  const ButtonReport* at = focusedbutton();
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->trail, MAP_TRAIL);
+  EXPECT_EQ(at->label, "1");
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_TRUE(focusedbutton());
+  EXPECT_EQ(focusedbutton()->trail, 0) << "down from the trail to the bottom bar";
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  ASSERT_TRUE(focusedbutton());
+  EXPECT_EQ(focusedbutton()->label, "1") << "and back";
+  shot("map-focus");
+  pad.detach();
 }
