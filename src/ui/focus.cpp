@@ -235,20 +235,25 @@ int focusarea(float x, float y, int hw, int hh, int group, const std::string& la
 
 // One ring for the whole game: a gold bracket at each corner of what holds the focus,
 // breathing a little outwards and back.
+void drawfocusring(float x, float y, float hw, float hh) {
+  if (!cornerimage) return;
+  float a = plat_getalpha();
+  float grow = 6 + 3 * sindeg(framecount * 9.0f);
+  float left = x - hw - grow, right = x + hw + grow;
+  float top = y - hh - grow, bottom = y + hh + grow;
+  const float in = 14;  // from the picture's centre to its corner point
+  const struct { float x, y, rot; } corners[] = {{left + in, top + in, 0},
+                                                 {right - in, top + in, 90},
+                                                 {right - in, bottom - in, 180},
+                                                 {left + in, bottom - in, 270}};
+  plat_setalpha(1);
+  for (const auto& c : corners) drawimgrotscaled(cornerimage, c.x, c.y, c.rot, 1, 1, 0);
+  plat_setalpha(a);
+}
+
 void drawfocus() {
   float a = plat_getalpha();
-  if (ringframe == framecount && active && focusshown && cornerimage) {
-    float grow = 6 + 3 * sindeg(framecount * 9.0f);
-    float left = ringx - ringhw - grow, right = ringx + ringhw + grow;
-    float top = ringy - ringhh - grow, bottom = ringy + ringhh + grow;
-    const float in = 14;  // from the picture's centre to its corner point
-    const struct { float x, y, rot; } corners[] = {{left + in, top + in, 0},
-                                                   {right - in, top + in, 90},
-                                                   {right - in, bottom - in, 180},
-                                                   {left + in, bottom - in, 270}};
-    plat_setalpha(1);
-    for (const auto& c : corners) drawimgrotscaled(cornerimage, c.x, c.y, c.rot, 1, 1, 0);
-  }
+  if (ringframe == framecount && active && focusshown) drawfocusring(ringx, ringy, ringhw, ringhh);
   if (padnoteframes > 0) {
     // The gamepad's message: in at the top of the screen, a while there, and out again.
     const int length = 150;

@@ -87,6 +87,8 @@ void preferfocus();    // the group's focus starts on the button or area reporte
 // each left, 1 for each right.
 int focusslide(float trackx, int trackhw);
 void drawfocus();      // the ring and the gamepad's message; drawtooltips calls it
+// The focus ring round a rectangle of half extents (hw, hh): for a screen's own focus.
+void drawfocusring(float x, float y, float hw, float hh);
 // The button of the last frame that holds the focus while it shows; nullptr when none.
 const ButtonReport* focusedbutton();
 void resetfocus(int fromgroup = 0);  // every group's focus from this group on forgotten

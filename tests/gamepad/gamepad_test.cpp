@@ -14,6 +14,7 @@
 #include "core/core.h"
 #include "harness/harness.h"
 #include "map/map.h"
+#include "match3/m3screen.h"
 #include "players/players.h"
 #include "text/text.h"
 #include "ui/ui.h"
@@ -187,5 +188,37 @@ TEST(Gamepad, AttachedItDrivesTheMenuAndAPopupAndPulledOutInALevelItPausesTheGam
   ASSERT_TRUE(focusedbutton());
   EXPECT_EQ(focusedbutton()->label, "1") << "and back";
   shot("map-focus");
+  pad.detach();
+}
+
+// A match-three level by the pad: B closes the help it opens with, A answers the move-limit
+// question, the D-pad shows the cells' cursor and moves it, A picks the item under it.
+TEST(Gamepad, AMatchThreeLevelTakesTheCursorFromTheDPad) {
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  HarnessOptions opt;
+  opt.window = true;
+  opt.args = {"--data", harness_overlaydata({{"branding/splashconfig.txt", "file none\n"}}),
+              "--level", "6"};
+  harness_boot(opt);
+  VirtualPad pad;
+  ASSERT_TRUE(pad.attach()) << SDL_GetError();
+  until([] { return screenstate == SCREEN_LEVEL && fadedin() && popupanim == 16; }, 3000);
+  ASSERT_EQ(screenstate, SCREEN_LEVEL);
+  for (int i = 0; i < 6 && (popupid != POPUP_M3MOVES || popupanim != 16); i++) {
+    if (popupid != 0 && popupid != POPUP_M3MOVES) pad.press(SDL_CONTROLLER_BUTTON_B);
+    frames(30);
+  }
+  ASSERT_EQ(popupid, POPUP_M3MOVES);
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  pad.press(SDL_CONTROLLER_BUTTON_A);
+  until([] { return popupanim == 0; }, 100);
+  frames(120);
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the cursor
+  pad.press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(m3cursorshown, 1);
+  shot("match3-cursor");
+  pad.press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_NE(match3board.swapa, 0) << "A picks the item under the cursor";
+  shot("match3-picked");
   pad.detach();
 }
