@@ -105,6 +105,11 @@ bool anydirection() {
          actionhits[ACT_RIGHT];
 }
 
+void pointerwarped() {
+  lastpointerx = plat_mousex();
+  lastpointery = plat_mousey();
+}
+
 void padevent(int e) {
   if (e == PE_PADADDED) {
     padnoteframes = 1;

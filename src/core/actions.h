@@ -37,6 +37,8 @@ void readactions();
 // same frame from answering it too.
 bool takeaction(int action);
 bool anydirection();  // one of the four directions was pressed this frame and not taken
+// The game moved the pointer itself (the rooms' pointer on the keys): no sign of the mouse.
+void pointerwarped();
 void resetactions();
 
 // Gamepads coming and going (pollinput passes the platform's pad events on): the message
