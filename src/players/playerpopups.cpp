@@ -122,6 +122,7 @@ void nameentry() {
     return;
   }
   if (button(cx(), cy() + 270, 3, 2, menutext(5, 3)) == 3 && checkname()) acceptname();
+  else if (popupid == POPUP_NAMEENTRY) padkeyboard();
 }
 
 void deleteplayer() {

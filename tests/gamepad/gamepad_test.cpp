@@ -141,6 +141,7 @@ TEST(Gamepad, AttachedItDrivesTheMenuAndAPopupAndPulledOutInALevelItPausesTheGam
   ASSERT_TRUE(choose(pad, menutext(12, 1)));
   frames(20);
   ASSERT_EQ(popupid, POPUP_NAMEENTRY);
+  shot("name-keyboard");
   for (const char* ev : {"char 80", "char 97", "char 100", "keydown enter", "char 13"})
     harness_script(ev);
   frames(1);

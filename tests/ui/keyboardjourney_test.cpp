@@ -1,7 +1,8 @@
 // A player without a mouse: from the main menu through the player list, a new profile, the
 // coin plan and the story into the first level, a card played there, out through the level
 // menu to the map and in again, with key presses alone through the real main loop (no pointer event in the whole run); then the
-// same start with a gamepad, whose loss in the level pauses it.
+// same start with a gamepad (the name typed on its keyboard), whose loss in the level pauses
+// it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,7 +55,7 @@ const ButtonReport* findbutton(const std::string& label) {
 // The player moves the focus towards the button they want, one press at a time, and
 // presses it: false when the focus does not get there.
 bool choose(const Device& d, const std::string& label) {
-  for (int tries = 0; tries < 12; tries++) {
+  for (int tries = 0; tries < 20; tries++) {
     const ButtonReport* want = findbutton(label);
     if (!want) {
       harness_frames(1);
@@ -110,7 +111,14 @@ void playtothefirstlevel(const Device& d) {
   ASSERT_TRUE(choose(d, menutext(4, 4)));  // a new player
   harness_frames(5);
   ASSERT_EQ(popupid, POPUP_NAMEENTRY);
-  typename_("Kim");
+  if (d.pad) {
+    // The pad types on the keyboard below the popup: a capital first, then small letters.
+    for (const char* k : {"K", "i", "m"}) ASSERT_TRUE(choose(d, k));
+    ASSERT_TRUE(choose(d, menutext(5, 3)));  // done
+    harness_frames(2);
+  } else {
+    typename_("Kim");
+  }
   ASSERT_EQ(popupid, POPUP_COINPLAN) << "the name is taken with Enter";
   EXPECT_EQ(player_name[currentplayer], "Kim");
   ASSERT_TRUE(choose(d, menutext(9, 4)));  // the first coin plan
