@@ -19,13 +19,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LANGS = ['EN', 'DE', 'FR']
 # file kind -> (file name, lines the game reads, section range)
 FILES = {
-    'menu': ('menutexts.txt', 500, range(0, 43)),
+    'menu': ('menutexts.txt', 500, range(0, 44)),
     'game': ('gametexts.txt', 300, range(1, 20)),
     'adventure': ('adventuretexts.txt', 300, range(0, 12)),
     'prices': ('prices.txt', 300, range(0, 4)),
 }
 NEEDED = {
-    'menu': [s for s in range(0, 43) if s not in (18, 19)],
+    'menu': [s for s in range(0, 44) if s not in (18, 19)],
     'game': [3, 5, 6, 8, 10, 11, 13, 15, 18, 19],
     'adventure': [0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11],
     'prices': [1, 2, 3],

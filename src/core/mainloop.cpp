@@ -5,6 +5,7 @@
 #include <random>
 
 #include "audio/audio.h"
+#include "core/actions.h"
 #include "core/core.h"
 #include "core/display.h"
 #include "core/images.h"
@@ -88,6 +89,7 @@ void resetcore() {
   resetsettings();
   resetimages();
   resetsplash();
+  resetactions();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -113,6 +115,18 @@ static void checkrecordedarea() {
             h.areaw, h.areah, screenwidth, screenheight);
 }
 
+// Pads that SDL's own database does not know: their layouts in SDL's mapping format, one a
+// line, in this file of the user folder.
+static const char* const kPadMappings = "gamecontrollerdb.txt";
+
+static void addpadmappings() {
+  std::string file = userpath + kPadMappings;
+  if (plat_fileexists(file) != 1) return;
+  int n = plat_addpadmappings(file);
+  if (n < 0) writelog("i", "the gamepad layouts of " + file + " could not be read");
+  else writelog("i", std::to_string(n) + " gamepad layouts added from " + file);
+}
+
 void startgame() {
   plat_settitle("Marrowdeck");
   createtables();
@@ -120,6 +134,7 @@ void startgame() {
   secondtimer = plat_createtimer(1);
   leveltimer = plat_createtimer(1);
   makepath();
+  addpadmappings();
   loadall();
   checkvideo();
   takerecordeddisplay();
@@ -260,8 +275,11 @@ void pollinput() {
     mousedown1 = plat_mousedown(1) ? 1 : 0;
     mouseheld1 = mousedown1 ? mouseheld1 + 1 : 0;
   }
+  readactions();
   if (escapedelay > 0) escapedelay--;
-  key_escape = plat_keydown(PK_ESCAPE);
+  // B is Escape; Start opens and closes the in-level menu as Escape does there.
+  key_escape = plat_keydown(PK_ESCAPE) || plat_paddown(PB_B) ||
+               (screenstate == SCREEN_LEVEL && plat_paddown(PB_START));
   if (key_escape == 1 && escapedelay == 0) escapedelay = 30;
   key_f4 = plat_keydown(PK_F4);
   key_f3 = plat_keydown(PK_F3);
@@ -277,8 +295,12 @@ void pollinput() {
     loadadventuretexts();
   }
   if (plat_closerequested()) openpopup(POPUP_EXIT);
-  for (int e; (e = plat_pollevent()) != PE_NONE;) appsuspended = e == PE_SUSPEND ? 1 : 0;
+  for (int e; (e = plat_pollevent()) != PE_NONE;) {
+    if (e == PE_SUSPEND || e == PE_RESUME) appsuspended = e == PE_SUSPEND ? 1 : 0;
+    else padevent(e);
+  }
   if (appsuspended == 1 && pausestate == -1) handlesuspension();
+  focusframe();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -331,7 +353,7 @@ static void drawpausepanel() {
   drawimg(popupsmall2image, float(halfwidth), float(halfheight));
   drawtext(menutext(10, 1), float(halfwidth), float(halfheight - 260), 3, 9);
   drawtext(menutext(10, 2), float(halfwidth), float(halfheight + 20), 3, 8);
-  if (mousehit1 == 1) pausestate = -1;
+  if (mousehit1 == 1 || takeaction(ACT_CONFIRM)) pausestate = -1;
 }
 
 static void drawpointer() {

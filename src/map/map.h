@@ -21,6 +21,8 @@ enum MapSound {
   SFX_ADDLINE = 23,       // map/addline.ogg: the checklist gets its last line
   SFX_LEVELSELECT = 32,   // map/levelselection.ogg: a point or the play button is chosen
 };
+// The trail of the map's points as the keyboard's and the pad's focus follows it.
+enum { MAP_TRAIL = 1 };
 // The limping steps of the boardwalk (points 41..50): map/hink1.ogg .. hink5.ogg.
 extern const int limpsounds[5];
 

@@ -164,7 +164,8 @@ void showadventuremap() {
   plat_setrotation(0);
   mapframes++;
 
-  if (popupanim == 0)
+  // The pointer at an edge scrolls the map; while the keys' focus shows, it scrolls it.
+  if (popupanim == 0 && !focusshown)
     mapscrolltarget = pushscrolltarget(mapscrolltarget, mousex, mousey, screenwidth);
   mapscrolltarget = clampscrolltarget(mapscrolltarget, screenwidth);
   mapscroll = easescroll(mapscroll, mapscrolltarget);

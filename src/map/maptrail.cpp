@@ -131,6 +131,19 @@ static void choosepoint(int p, int n) {
   beginpoint(n);
 }
 
+// The keyboard's and the pad's focus on the open points: left and right follow the trail,
+// Enter or A chooses. The map scrolls to keep the focused point in view.
+static int focuspoint(int n, float sx, float sy, int maxlevel) {
+  if (n > maxlevel) return 0;
+  int f = focusarea(sx, sy, 40, 40, 1, std::to_string(n), MAP_TRAIL, n);
+  if (n == maxlevel) preferfocus();  // the focus starts on the newest point
+  if (f == 0) return 0;
+  const float margin = 300;
+  if (sx < margin || sx > screenwidth - margin)
+    mapscrolltarget = clampscrolltarget(float(halfwidth) - mappoint_x[n], screenwidth);
+  return f;
+}
+
 void drawmappoints() {
   int p = mapplayer();
   int maxlevel = players[p].player_maxlevel;
@@ -149,6 +162,11 @@ void drawmappoints() {
     if (n == unlockpoint && unlocktimer == UNLOCK_POINTFRAME) {
       playsfx(SFX_LEVELUNLOCK, sx);
       spawneffect(sx, sy, EFFECT_MAPPOINT, sx - mapscroll, 0);
+    }
+    // Every open point takes the focus, on the screen or not: the trail goes on off it.
+    if (choosing && !chosen && focuspoint(n, sx, sy, maxlevel) == 3) {
+      choosepoint(p, n);
+      chosen = true;
     }
     if (!nearscreen(sx)) {
       plat_setcolor(base[0], base[1], base[2]);

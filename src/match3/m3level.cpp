@@ -28,6 +28,7 @@ M3Input frameinput() {
   in.mouseheld = mouseheld1;
   in.screenwidth = screenwidth;
   in.screenheight = screenheight;
+  m3cursorinput(in);
   return in;
 }
 }  // namespace
@@ -40,6 +41,7 @@ void resetmatch3images();
 void resetmatch3() {
   match3board = M3Board{};
   movebarpos = 0;
+  resetm3cursor();
   resetmatch3images();
 }
 
@@ -75,6 +77,7 @@ void playmatch3() {
     drawitems();
     drawswap();
     drawwalkers();
+    drawm3cursor();
   }
   levelcoins = b.coins;
   m3handleevents();

@@ -18,6 +18,12 @@ void loadm3level();
 
 extern int movebarpos;
 
+// The cursor of the keyboard and the gamepad over the cells (m3cursor.cpp).
+extern int m3cursorcell, m3cursorshown;
+void resetm3cursor();
+void m3cursorinput(M3Input& in);  // the frame's presses, as the pointer's, into `in`
+void drawm3cursor();
+
 // The board's events of this frame as sounds, effects, coins and the level's end.
 void m3handleevents();
 // The drawing steps of a frame, in their order.

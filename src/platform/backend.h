@@ -55,6 +55,7 @@ class Backend {
   virtual void pumpinput() = 0;
   virtual void movemouse(int x, int y) = 0;
   virtual void showpointer(bool show) = 0;
+  virtual int addpadmappings(const std::string&) { return 0; }
   // time
   virtual int createtimer(int hz) = 0;
   virtual int timerticks(int t) = 0;

@@ -24,6 +24,13 @@ struct InputState {
   std::deque<int> chars;
   bool close = false;
   std::deque<int> events;
+  // Gamepads: the buttons held on any of them, the sticks of the one used last.
+  bool padheld[PB_COUNT] = {};
+  int padhits[PB_COUNT] = {};
+  int axis[PA_COUNT] = {};
+  std::map<int, std::string> pads;  // id -> name, of those connected
+  int padinuse = -1;                // the pad that gave the last pad input
+  std::string lastpadname;
 };
 InputState in;
 int frame = 0;
@@ -56,6 +63,17 @@ const char* keynames[PK_COUNT] = {
     "f9", "f10", "f11", "f12", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4",
     "5", "6", "7", "8", "9"};
+
+const char* padbuttonnames[PB_COUNT] = {"none", "a",  "b",  "x",    "y",     "back",
+                                        "guide", "start", "leftstick", "rightstick", "lb",
+                                        "rb",    "up",    "down", "left", "right"};
+const char* axisnames[PA_COUNT] = {"leftx", "lefty", "rightx", "righty", "lt", "rt"};
+
+// The pad in use lets go of everything: nothing it held may go on acting after it is gone.
+void releasepad() {
+  for (int b = 0; b < PB_COUNT; b++) in.padheld[b] = false;
+  for (int a = 0; a < PA_COUNT; a++) in.axis[a] = 0;
+}
 
 void record(const std::string& line) {
   if (!recorder) return;
@@ -113,6 +131,20 @@ int plat_keybyname(const std::string& name) {
     if (name == keynames[k]) return k;
   return PK_NONE;
 }
+const char* plat_padbuttonname(int b) {
+  return b > 0 && b < PB_COUNT ? padbuttonnames[b] : padbuttonnames[0];
+}
+int plat_padbuttonbyname(const std::string& name) {
+  for (int b = 1; b < PB_COUNT; b++)
+    if (name == padbuttonnames[b]) return b;
+  return PB_NONE;
+}
+const char* plat_padaxisname(int a) { return a >= 0 && a < PA_COUNT ? axisnames[a] : "none"; }
+int plat_padaxisbyname(const std::string& name) {
+  for (int a = 0; a < PA_COUNT; a++)
+    if (name == axisnames[a]) return a;
+  return -1;
+}
 
 // Every event is recorded, even one that changes nothing here (a key let go after the game
 // flushed the keyboard), so that a recording is the session as it happened.
@@ -159,6 +191,45 @@ void input_event(int e) {
 }
 int input_frame() { return frame; }
 
+void input_padadded(int id, const std::string& name) {
+  record("padadd " + std::to_string(id) + " " + name);
+  in.pads[id] = name;
+  in.lastpadname = name;
+  in.events.push_back(PE_PADADDED);
+}
+void input_padremoved(int id) {
+  record("padremove " + std::to_string(id));
+  if (!in.pads.erase(id)) return;
+  bool inuse = id == in.padinuse;
+  if (inuse) {
+    in.padinuse = -1;
+    releasepad();
+  }
+  in.events.push_back(inuse ? PE_PADLOST : PE_PADREMOVED);
+}
+void input_padbutton(int id, int b, bool down) {
+  if (b <= 0 || b >= PB_COUNT) return;
+  record(std::string(down ? "paddown " : "padup ") + std::to_string(id) + " " +
+         padbuttonnames[b]);
+  if (!in.pads.count(id)) return;  // a pad the game was never told of
+  in.padinuse = id;
+  if (in.padheld[b] == down) return;
+  in.padheld[b] = down;
+  if (down) in.padhits[b]++;
+}
+void input_padaxis(int id, int a, int value) {
+  if (a < 0 || a >= PA_COUNT) return;
+  value = std::max(-32768, std::min(32767, value));
+  record("padaxis " + std::to_string(id) + " " + axisnames[a] + " " + std::to_string(value));
+  if (!in.pads.count(id)) return;
+  if (id != in.padinuse) {
+    // Another pad takes over: the sticks are its own from now on.
+    for (int i = 0; i < PA_COUNT; i++) in.axis[i] = 0;
+    in.padinuse = id;
+  }
+  in.axis[a] = value;
+}
+
 void input_setpointerscale(float sx, float sy) {
   if (sx > 0) scalex = sx;
   if (sy > 0) scaley = sy;
@@ -190,6 +261,13 @@ void input_scriptline(const std::string& line) {
   else if (ev == "close") input_close();
   else if (ev == "suspend") input_event(PE_SUSPEND);
   else if (ev == "resume") input_event(PE_RESUME);
+  else if (ev == "padadd" && (ss >> a)) {
+    std::getline(ss >> std::ws, name);
+    input_padadded(a, name);
+  } else if (ev == "padremove" && (ss >> a)) input_padremoved(a);
+  else if (ev == "paddown" && (ss >> a >> name)) input_padbutton(a, plat_padbuttonbyname(name), true);
+  else if (ev == "padup" && (ss >> a >> name)) input_padbutton(a, plat_padbuttonbyname(name), false);
+  else if (ev == "padaxis" && (ss >> a >> name >> b)) input_padaxis(a, plat_padaxisbyname(name), b);
   else if (ev == "ticks" && (ss >> a >> b)) replayticks[a] = b;
   else if (ev == "mark") marked = true;
 }
@@ -340,6 +418,7 @@ int plat_keyhits(int key) {
 }
 void plat_flushkeys() {
   for (int k = 0; k < PK_COUNT; k++) in.held[k] = false, in.hits[k] = 0;
+  for (int b = 0; b < PB_COUNT; b++) in.padheld[b] = false, in.padhits[b] = 0;
 }
 int plat_mousex() { return in.mx; }
 int plat_mousey() { return in.my; }
@@ -377,3 +456,14 @@ int plat_pollevent() {
   in.events.pop_front();
   return e;
 }
+bool plat_paddown(int b) { return b > 0 && b < PB_COUNT && in.padheld[b]; }
+int plat_padhits(int b) {
+  if (b <= 0 || b >= PB_COUNT) return 0;
+  int n = in.padhits[b];
+  in.padhits[b] = 0;
+  return n;
+}
+int plat_padaxis(int a) { return a >= 0 && a < PA_COUNT ? in.axis[a] : 0; }
+int plat_padcount() { return int(in.pads.size()); }
+std::string plat_padname() { return in.lastpadname; }
+int plat_addpadmappings(const std::string& file) { return g_backend->addpadmappings(file); }

@@ -11,6 +11,9 @@
 //   char CODE       a typed character, as its Unicode code point
 //   close           the window's close button
 //   suspend / resume
+//   padadd ID NAME  gamepad ID connected (NAME: the rest of the line) / padremove ID
+//   paddown ID BUTTON / padup ID BUTTON   (names of plat_padbuttonname: a, b, start, up ...)
+//   padaxis ID AXIS VALUE                 (leftx, lefty, rightx, righty, lt, rt; -32768..32767)
 //   ticks T N       (recordings) the game's timer T read N ticks from this frame on
 //   mark            no input: --timedemo starts its statistics afresh with this frame
 //   idle            no input: keeps the script going to this frame (--timedemo plays until
@@ -49,6 +52,11 @@ void input_virtualmove(int x, int y);  // the game's virtual pixels (scripts, te
 void input_char(int codepoint);
 void input_close();
 void input_event(int platevent);
+// Gamepads, by the id the backend gives each one while it stays connected.
+void input_padadded(int id, const std::string& name);
+void input_padremoved(int id);
+void input_padbutton(int id, int button, bool down);
+void input_padaxis(int id, int axis, int value);
 int input_frame();  // frames pumped so far
 
 // The game's pointer scaling: window pixels per virtual pixel. The game sets it every frame

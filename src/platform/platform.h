@@ -143,7 +143,25 @@ enum PlatKey {
 const char* plat_keyname(int key);  // "escape", "f3", "a" ... (script format)
 int plat_keybyname(const std::string& name);
 
-enum PlatEvent { PE_NONE = 0, PE_SUSPEND, PE_RESUME };
+// The machine's events besides keys and the pointer. A gamepad connected or disconnected
+// while the game runs comes as PE_PADADDED or PE_PADREMOVED; PE_PADLOST is the removal of
+// the pad that gave the last pad input (the one the player is holding).
+enum PlatEvent { PE_NONE = 0, PE_SUSPEND, PE_RESUME, PE_PADADDED, PE_PADREMOVED, PE_PADLOST };
+
+// Gamepads, as SDL's game controller interface lays every pad out: the buttons of the pad
+// a player holds, whatever the maker printed on them (A at the bottom of the four, B at the
+// right, X at the left, Y at the top).
+enum PlatPadButton {
+  PB_NONE = 0,
+  PB_A, PB_B, PB_X, PB_Y, PB_BACK, PB_GUIDE, PB_START, PB_LEFTSTICK, PB_RIGHTSTICK,
+  PB_LB, PB_RB, PB_UP, PB_DOWN, PB_LEFT, PB_RIGHT,
+  PB_COUNT
+};
+enum PlatPadAxis { PA_LEFTX = 0, PA_LEFTY, PA_RIGHTX, PA_RIGHTY, PA_LT, PA_RT, PA_COUNT };
+const char* plat_padbuttonname(int button);  // "a", "start", "lb", "up" ... (script format)
+int plat_padbuttonbyname(const std::string& name);
+const char* plat_padaxisname(int axis);      // "leftx", "lefty" ...
+int plat_padaxisbyname(const std::string& name);  // -1 when unknown
 
 // Reads the machine's pending input into the state below; the game calls it once a frame
 // (through pollinput), before any of the queries.
@@ -160,6 +178,15 @@ void plat_showpointer(bool show);
 int plat_getchar();              // next typed character (Unicode code point), 0 when none
 bool plat_closerequested();      // read and cleared
 int plat_pollevent();            // next PlatEvent, PE_NONE when the queue is empty
+bool plat_paddown(int button);   // held on any pad
+int plat_padhits(int button);    // presses since the last query of this button, any pad
+int plat_padaxis(int axis);      // -32768..32767 (triggers 0..32767), the pad last used
+int plat_padcount();             // pads connected
+std::string plat_padname();      // the pad connected last ("" when none), as its maker names it
+// Adds the pad layouts of a mapping file in SDL's format (one pad a line), for pads that
+// SDL's own database does not know. The number of layouts added, -1 when the file cannot
+// be read; 0 without a window.
+int plat_addpadmappings(const std::string& file);
 
 // ---------------------------------------------------------------------------------------
 // Timers and clock

@@ -73,11 +73,14 @@ void drawlistrows() {
     float y = cy() - 302 + 71 * j;
     bool hovered = mousex > cx() - 390 && mousex < cx() + 390 && mousey > y - 35 &&
                    mousey < y + 35;
+    int focus = focusarea(cx(), y, 390, 35, 2, player_name[s]);  // Enter or A chooses it
     if (hovered && mousehit1 == 1 && fullyopen()) {
       selectplayer(s);
       mousehit1 = 0;
+    } else if (focus == 3 && fullyopen()) {
+      selectplayer(s);
     }
-    drawlistrow(s, y, hovered, alpha);
+    drawlistrow(s, y, hovered || focus != 0, alpha);
   }
   if (j == 0) drawemptylisthint();
 }
@@ -119,6 +122,7 @@ void nameentry() {
     return;
   }
   if (button(cx(), cy() + 270, 3, 2, menutext(5, 3)) == 3 && checkname()) acceptname();
+  else if (popupid == POPUP_NAMEENTRY) padkeyboard();
 }
 
 void deleteplayer() {

@@ -29,6 +29,10 @@ bool checkname();
 // One code of the typed-character queue: 0 ignored, 1 the name changed, 2 Enter.
 int nameentrykey(int code);
 void nameentryinput();       // once a frame while the name entry is open
+// The name entry's keyboard for the gamepad (padkeyboard.cpp), drawn while a pad is there.
+void padkeyboard();
+void resetpadkeyboard();
+void typedname(int code);    // a character typed on it (13: done)
 void acceptname();
 void cancelname();
 void deleteactiveplayer();   // the delete confirmation, and discarding a taken name

@@ -116,6 +116,7 @@ void createfirstplayer() {
 
 void resetnameentry() {
   nameduplicate = 0;
+  resetpadkeyboard();
   while (plat_getchar() != 0) {  // keys typed before the entry opened do not count
   }
 }

@@ -105,6 +105,7 @@ void resetrooms() {
   roomstate = Room{};
   roomalpha = 1;
   roomsparkle = 0;
+  resetroompointer();
   deleteroomstuff();
 }
 
@@ -133,6 +134,7 @@ void showroom() {
   plat_setblend(BLEND_ALPHA);
   drawroomimg(roombgimage, r.cx, r.cy, 1);
 
+  if (r.roominput && popupanim == 0 && pausestate == -1 && leveldone == 0) roompointer();
   steproom(r, readpointer(r), popupanim > 0, pausestate != -1);
   for (const RoomSound& s : r.sounds) playsfx(s.index, s.x);
   if (r.winnow) roomwon();

@@ -114,7 +114,8 @@ void drawextrabar() {
     }
     float x = extraslotx(s);
     drawcard(extraimage(b.extraslot[s]), x, y, 0, 1, 1);
-    bool lit = pointoncard(x, y, 0, float(mousex), float(mousey)) && slotready();
+    bool under = pointoncard(x, y, 0, float(mousex), float(mousey));
+    bool lit = (under || (keyfocusshown && keyextrafocus == s)) && slotready();
     glow[s] = lit ? std::min(int(GLOW_FRAMES), glow[s] + 1) : std::max(0, glow[s] - 1);
     if (glow[s] > 0) {
       float a = plat_getalpha();
@@ -125,7 +126,7 @@ void drawextrabar() {
       plat_setalpha(a);
     }
     // The first frame of a press takes the card (a click shorter than a frame counts too).
-    if (lit && mousehit1 == 1 && mouseheld1 <= 1) {
+    if (under && lit && mousehit1 == 1 && mouseheld1 <= 1) {
       mousehit1 = 0;
       useextra(s);
     }

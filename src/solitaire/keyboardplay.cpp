@@ -4,14 +4,18 @@
 // cards of slots 1, 2 and 3, W picks a wildcard of the fan (again: the next one) for Enter to
 // lay on the stable. The focus shows from the first key pressed and hides when the mouse
 // moves. None of these keys is a developer key, and Escape keeps opening the level menu.
+// A gamepad plays the same way: the D-pad or the left stick moves the focus, A plays, X draws
+// from the talon, Y undoes, LB picks an extra card of the slots in turn (A sends it) and RB a
+// wildcard of the fan, as W does.
 #include <cmath>
 
+#include "core/actions.h"
 #include "core/core.h"
 #include "core/images.h"
 #include "solitaire/levelscreen.h"
 #include "ui/ui.h"
 
-int keyfocus = 0, keyfocusshown = 0, keyfanfocus = 0;
+int keyfocus = 0, keyfocusshown = 0, keyfanfocus = 0, keyextrafocus = 0;
 
 namespace {
 
@@ -20,27 +24,44 @@ float lastx = 0, lasty = 0;  // where the focus last was: the next card is found
 struct Keys {
   int left = 0, right = 0, up = 0, down = 0, play = 0, talon = 0, undo = 0, wild = 0;
   int extra[EXTRA_SLOTS + 1] = {};
+  int nextextra = 0;  // LB: the next extra card of the slots
   bool any() const {
     return left || right || up || down || play || talon || undo || wild || extra[1] ||
-           extra[2] || extra[3];
+           extra[2] || extra[3] || nextextra;
   }
 };
 
 // Every key is read every frame, so that no press waits for a later frame that takes keys.
-Keys readkeys() {
+// The directions and confirm come as the actions of the keyboard and the pad alike, taken
+// only while the board takes them (a popup over the level answers them otherwise).
+Keys readkeys(bool takes) {
   Keys k;
-  k.left = plat_keyhits(PK_LEFT);
-  k.right = plat_keyhits(PK_RIGHT);
-  k.up = plat_keyhits(PK_UP);
-  k.down = plat_keyhits(PK_DOWN);
-  k.play = plat_keyhits(PK_ENTER) + plat_keyhits(PK_SPACE);
   k.talon = plat_keyhits(PK_T);
   k.undo = plat_keyhits(PK_Z) > 0 && plat_keydown(PK_CTRL);
   k.wild = plat_keyhits(PK_W);
   k.extra[1] = plat_keyhits(PK_J);
   k.extra[2] = plat_keyhits(PK_K);
   k.extra[3] = plat_keyhits(PK_L);
+  if (!takes) return k;
+  k.left = takeaction(ACT_LEFT);
+  k.right = takeaction(ACT_RIGHT);
+  k.up = takeaction(ACT_UP);
+  k.down = takeaction(ACT_DOWN);
+  k.play = takeaction(ACT_CONFIRM);
+  k.talon += takeaction(ACT_SECOND);
+  k.undo = k.undo || takeaction(ACT_THIRD);
+  k.wild += takeaction(ACT_PAGENEXT);
+  k.nextextra = takeaction(ACT_PAGEPREV);
   return k;
+}
+
+// LB: the next slot after the one picked that holds an extra card, 0 when none does.
+int nextextraslot() {
+  for (int i = 1; i <= EXTRA_SLOTS; i++) {
+    int s = (keyextrafocus + i - 1) % EXTRA_SLOTS + 1;
+    if (solitaireboard.extraslot[s] != EXTRA_NONE) return s;
+  }
+  return 0;
 }
 
 float placex(int s) { return float(solitaireboard.card[s].homex + extrawidth); }
@@ -119,7 +140,10 @@ void playfocused() {
 }
 
 void keyplay() {
-  if (keyfanfocus != 0) {
+  if (keyextrafocus != 0) {
+    useextra(keyextrafocus);
+    keyextrafocus = 0;
+  } else if (keyfanfocus != 0) {
     if (usewildcard(keyfanfocus)) keyfanfocus = 0;
   } else if (aimingpower() != 0) {
     firepower(keyfocus);
@@ -129,7 +153,7 @@ void keyplay() {
 }
 
 void movefocus(const Keys& k) {
-  keyfanfocus = 0;
+  keyfanfocus = keyextrafocus = 0;
   int dx = k.right ? 1 : k.left ? -1 : 0, dy = k.down ? 1 : k.up ? -1 : 0;
   int to = stepfocus(keyfocus, dx, dy);
   if (to != 0) keyfocus = to;
@@ -138,20 +162,22 @@ void movefocus(const Keys& k) {
 }  // namespace
 
 void resetkeyboard() {
-  keyfocus = keyfocusshown = keyfanfocus = 0;
+  keyfocus = keyfocusshown = keyfanfocus = keyextrafocus = 0;
   lastx = lasty = 0;
 }
 
 void keyboardplay() {
   Board& b = solitaireboard;
-  Keys k = readkeys();
+  bool takes = b.gamestat == GAME_PLAYING && popupanim == 0 && pausestate == -1 &&
+               levelinput == 1;
+  Keys k = readkeys(takes);
   // A pointer that moved this frame (the main loop keeps last frame's place) hides it.
   if (mousex != oldmousex || mousey != oldmousey) {
     keyfocusshown = 0;
-    keyfanfocus = 0;
+    keyfanfocus = keyextrafocus = 0;
   }
-  bool takes = b.gamestat == GAME_PLAYING && popupanim == 0 && pausestate == -1 &&
-               levelinput == 1;
+  // The cards' focus is the level's own: the buttons around the board leave the keys to it.
+  if (takes) claimfocus();
   // The focus stays on a card that is still there, else moves to the nearest one.
   if (keyfocus != 0 && focusable(keyfocus)) {
     lastx = placex(keyfocus), lasty = placey(keyfocus);
@@ -165,6 +191,12 @@ void keyboardplay() {
     if (k.extra[s]) useextra(s);
   if (k.wild) {
     keyfanfocus = nextfanwildcard();
+    keyextrafocus = 0;
+    keyfocusshown = 1;
+  }
+  if (k.nextextra) {
+    keyextrafocus = nextextraslot();
+    keyfanfocus = 0;
     keyfocusshown = 1;
   }
   bool arrows = k.left || k.right || k.up || k.down;
@@ -179,7 +211,7 @@ void keyboardplay() {
 }
 
 void drawkeyfocus() {
-  if (!keyfocusshown || keyfanfocus != 0 || keyfocus == 0 || !focusable(keyfocus)) return;
+  if (!keyfocusshown || keyfanfocus != 0 || keyextrafocus != 0 || keyfocus == 0 || !focusable(keyfocus)) return;
   const BoardCard& c = solitaireboard.card[keyfocus];
   float a = plat_getalpha();
   plat_setblend(BLEND_ADD);

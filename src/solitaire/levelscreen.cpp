@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "core/actions.h"
 #include "core/core.h"
 #include "core/images.h"
 #include "core/screens.h"
@@ -240,7 +241,7 @@ void showgame() {
   drawpopups();
   draweff();
   drawfloatingtexts();
-  if (pausestate == 1 && popupanim == 0 && mousehit1 == 1) {
+  if (pausestate == 1 && popupanim == 0 && (mousehit1 == 1 || takeaction(ACT_CONFIRM))) {
     pausestate = -1;
     if (hasplayer()) takeunfinished(currentplayer);
   }

@@ -146,6 +146,7 @@ void giveupgame();   // the give-up button or popup 507: the game ends with the 
 extern int keyfocus;       // the card the focus is on, 0 none
 extern int keyfocusshown;  // 1 from a key press until the mouse moves
 extern int keyfanfocus;    // the fan's wildcard W picked, 0 none
+extern int keyextrafocus;  // the extra card's slot LB picked, 0 none
 void resetkeyboard();
 void keyboardplay();       // the keys of this frame, before the board
 void drawkeyfocus();       // over the board

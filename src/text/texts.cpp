@@ -38,7 +38,7 @@ static std::string languagefolder() { return "data\\texts/" + language + "/"; }
 
 void loadmenutexts() {
   loadtextfile(languagefolder() + "menutexts.txt", "menutexts.txt", MENUTEXT_LINES, menutexts,
-               menusections, 0, 42);
+               menusections, 0, 43);
 }
 void loadgametexts() {
   loadtextfile(languagefolder() + "gametexts.txt", "gametexts.txt", GAMETEXT_LINES, gametexts,

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "core/images.h"
 #include "text/text.h"
+#include "ui/focus.h"
 #include "ui/ui.h"
 
 Image buttonimage[BUTTON_KINDS + 1];
@@ -22,6 +23,7 @@ static std::vector<ButtonReport> reports, lastreports;
 
 void resetbuttons() {
   activegroup = 1;
+  resetfocus();
   resettooltips();
   reports.clear();
   lastreports.clear();
@@ -94,6 +96,7 @@ void loadbuttonimages() {
   himage = loadimg("data\\ui\\h.png");
   symbolbuttonpopupimage = loadimg("data\\ui\\symbolbuttonpopup.png");
   ninerimage = loadimg("data\\ui/niner.png");
+  loadfocusimages();
 }
 
 int button(float x, float y, int kind, int group, const std::string& label) {
@@ -109,8 +112,24 @@ int button(float x, float y, int kind, int group, const std::string& label) {
   // The edges themselves do not count; a kind without a picture has no inside at all.
   bool hovered = mousex > x - hw && mousex < x + hw && mousey > y - hh && mousey < bottom &&
                  group == activegroup && fadestate == 1 && pausestate == -1;
+  ButtonReport rep;
+  rep.kind = kind;
+  rep.label = label;
+  rep.x = x;
+  rep.y = y;
+  rep.hw = hw;
+  rep.hh = hh;
+  rep.group = group;
+  // Enter or A on the focused button is a click on it.
+  bool pressed = false;
+  bool focused = known && focuson(rep, pressed);
   int result = 0;
-  if (hovered) {
+  if (focused) result = 2;
+  if (pressed) {
+    result = 3;
+    playsfx(13, float(int(x)));
+  }
+  if (hovered && !pressed) {
     buttonhovered = 1;
     result = 2;
     if (mousehit1 == 1) {
@@ -149,21 +168,25 @@ int button(float x, float y, int kind, int group, const std::string& label) {
   plat_setalpha(alpha);
   plat_setscale(1, 1);
 
-  ButtonReport rep;
-  rep.kind = kind;
-  rep.label = label;
-  rep.x = x;
-  rep.y = y;
-  rep.hw = hw;
-  rep.hh = hh;
-  rep.group = group;
   rep.result = result;
   reports.push_back(rep);
   return result;
 }
 
+void reportbutton(const ButtonReport& r) { reports.push_back(r); }
+void markpreferred() {
+  if (!reports.empty()) reports.back().preferred = true;
+}
+void markslider(float trackx, int trackhw) {
+  if (reports.empty()) return;
+  reports.back().slides = true;
+  reports.back().trackx = trackx;
+  reports.back().trackhw = trackhw;
+}
+
 void drawtooltips() {
   static const int textline[4] = {1, 2, 3, 5};  // kinds 26..29
+  drawfocus();
   float a = plat_getalpha();
   for (int kind = 26; kind <= 29; kind++) {
     if (tooltipcount[kind] <= 0) continue;

@@ -18,6 +18,8 @@ void slider(float x, float y, const Image& symbol, int volume, int& drag, int ot
   drawimg(symbol, x - 240, y - 10);
   drawimg(optionstrackimage, x + 60, y);
   if (button(x + volume - 92, y, 5, 2, "") == 4 && otherdrag == 0) drag = 1;
+  // With the focus on the knob, left and right move it a step a press (held: repeating).
+  target += focusslide(x + 60, plat_imagewidth(optionstrackimage) / 2) * 15;
   // The value may pass the track's end for this frame; the next frame clamps it.
   if (drag == 1) target = mousex - int(x) + 92;
 }
@@ -40,6 +42,7 @@ void checkbox(float bx, float by, int textline, bool on, void (*act)()) {
   drawtext(menutext(7, textline), bx + 65, by - 22, 1, 1);
   bool hovered = musicdrag == 0 && sounddrag == 0 && mousex > bx - 60 && mousex < bx + 60 &&
                  mousey > by - 50 && mousey < by + 50;
+  bool pressed = focusarea(bx, by, 40, 40, 2, menutext(7, textline)) == 3;
   if (hovered) {
     plat_setblend(BLEND_ADD);
     drawimg(cbimage, bx, by);
@@ -57,6 +60,8 @@ void checkbox(float bx, float by, int textline, bool on, void (*act)()) {
   }
   if (hovered && mousehit1 == 1) {
     mousehit1 = 0;
+    act();
+  } else if (pressed) {
     act();
   }
 }
@@ -78,6 +83,7 @@ void languagelist(float x, float y) {
     bool chosen = language == languagecodes[i];
     bool hovered = musicdrag == 0 && sounddrag == 0 && mousex > x - hw && mousex < x + hw &&
                    mousey > cy - spacing / 2 && mousey < cy + spacing / 2;
+    bool pressed = focusarea(x, cy, int(hw), int(spacing / 2) - 4, 2, name) == 3;
     if (chosen)
       drawimgrotscaled(optionstrackimage, x, cy, 0, 2 * hw / plat_imagewidth(optionstrackimage),
                        1, 0);
@@ -92,8 +98,8 @@ void languagelist(float x, float y) {
       plat_setblend(BLEND_ALPHA);
     }
     plat_setcolor(r, g, b);
-    if (hovered && mousehit1 == 1) {
-      mousehit1 = 0;
+    if ((hovered && mousehit1 == 1) || pressed) {
+      if (hovered) mousehit1 = 0;
       if (!chosen) setlanguage(languagecodes[i]);
       savelanguagechoice(languagecodes[i]);
     }

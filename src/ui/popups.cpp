@@ -49,6 +49,7 @@ void openpopup(int id) {
   popupanim = 1;
   popupdir = 1;
   popupid = id;
+  resetfocus(2);  // a popup starts on its first button; the screen's focus waits beneath
 }
 
 void closepopup() { popupdir = 2; }

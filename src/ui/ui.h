@@ -46,9 +46,52 @@ struct ButtonReport {
   int hw = 0, hh = 0;  // half extents of the picture (0 for a kind without one)
   int group = 0;
   int result = 0;
+  // A slider's knob: left and right move it while it has the focus, and the focus takes the
+  // whole slider, its track centred at (trackx, y) with half width trackhw.
+  bool slides = false;
+  float trackx = 0;
+  int trackhw = 0;
+  // A stop on a trail (the map's points): left and right go to the stops numbered one less
+  // and one more of the same trail, wherever they are; up and down leave the trail.
+  int trail = 0, trailpos = 0;
+  bool preferred = false;  // where the group's focus starts (else on its first button)
 };
 const std::vector<ButtonReport>& buttonsthisframe();  // drawn so far in this frame
 const std::vector<ButtonReport>& buttonslastframe();  // the last finished frame
+
+// --- the focus of the keyboard and the gamepad ---
+// Each group of buttons keeps one focus: a button of the last frame's report (a check box or
+// a list entry that reports itself with focusarea counts too). The arrow keys, the D-pad and
+// the left stick move it to the nearest button that way; Enter, Space or A press it as a
+// click would. It shows, with one ring for the whole game, from the first key or pad press
+// (which only shows it) until the mouse moves. A popup's group starts afresh when it opens;
+// the screen's group keeps its focus beneath it and has it back when it closes.
+enum { FOCUS_GROUPS = 8 };
+// The menu section of the gamepad's messages: line 1 connected, line 2 disconnected.
+enum { PADNOTE_SECTION = 43 };
+extern int focusshown;
+void focusframe();  // once a frame, after the input is read and before the screen draws
+// A screen that moves a focus of its own (the cards of a solitaire level) claims the keys
+// for the frame: the buttons of its group then leave the directions and confirm alone.
+void claimfocus();
+// A widget that is not a button but takes the focus like one (a check box, a list entry):
+// reported with the buttons (kind FOCUS_AREA_KIND). Returns 3 when confirm pressed it, 1
+// while it holds the focus, 0 otherwise.
+enum { FOCUS_AREA_KIND = -1 };
+int focusarea(float x, float y, int hw, int hh, int group, const std::string& label,
+              int trail = 0, int trailpos = 0);
+bool buttonfocused();  // the button or area reported last holds the focus
+void preferfocus();    // the group's focus starts on the button or area reported last
+// Called after the button of a slider's knob, whose track is centred at trackx, half as
+// wide as trackhw: the presses of this frame that move it while it has the focus, -1 for
+// each left, 1 for each right.
+int focusslide(float trackx, int trackhw);
+void drawfocus();      // the ring and the gamepad's message; drawtooltips calls it
+// The focus ring round a rectangle of half extents (hw, hh): for a screen's own focus.
+void drawfocusring(float x, float y, float hw, float hh);
+// The button of the last frame that holds the focus while it shows; nullptr when none.
+const ButtonReport* focusedbutton();
+void resetfocus(int fromgroup = 0);  // every group's focus from this group on forgotten
 
 // --- popups ---
 // The popup ids, as the game has always numbered them.

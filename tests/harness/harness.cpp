@@ -46,8 +46,9 @@ void harness_boot(const HarnessOptions& opt,
     else setenv(e.first.c_str(), e.second.c_str(), 1);
   }
   userdir = opt.userdir.empty() ? harness_tempdir() + "/user" : opt.userdir;
-  std::vector<std::string> args = {"marrowdeck", "--headless", "--data", harness_datadir(),
-                                   "--user", userdir, "--seed", "1"};
+  std::vector<std::string> args = {"marrowdeck", "--data", harness_datadir(), "--user", userdir,
+                                   "--seed", "1"};
+  if (!opt.window) args.insert(args.begin() + 1, "--headless");
   args.insert(args.end(), opt.args.begin(), opt.args.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(&a[0]);

@@ -21,6 +21,7 @@ struct HarnessOptions {
   bool firstrun = true;       // false: keep what is in userdir
   std::vector<std::string> args;  // extra command-line options
   bool startloop = true;      // false: only create the platform (tests of single routines)
+  bool window = false;        // a real window (SDL) instead of the headless backend
 };
 
 // `env`: environment variables set before the start (an empty value removes one). The

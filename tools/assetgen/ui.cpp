@@ -339,6 +339,19 @@ static void checkmark(cairo_t *cr, const Job &j) {
 }
 REGISTER("checkmark", checkmark);
 
+// The focus of the keyboard and the gamepad: one corner of the ring, a warm gold bracket with
+// the ink outline of the buttons; the game turns it to each corner of what holds the focus.
+// The corner's point is the picture's top left.
+static void focuscorner(cairo_t *cr, const Job &j) {
+  double s = j.w / 40.0, t = 4;  // t: the bracket's half thickness
+  cairo_scale(cr, s, s);
+  cairo_move_to(cr, t + 2, 36); cairo_line_to(cr, t + 2, t + 2); cairo_line_to(cr, 36, t + 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 2 * t + 4); setc(cr, pal::ink); cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 2 * t); setc(cr, pal::gold); cairo_stroke(cr);
+}
+REGISTER("focuscorner", focuscorner);
+
 static void bubble(cairo_t *cr, const Job &j) {
   rrect(cr, 4, 4, j.w - 8, j.h - 16, 16);
   fillOutline(cr, pal::bone, 3);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "platform/backend.h"
@@ -81,6 +82,41 @@ void eachcodepoint(const char* s, F f) {
   }
 }
 
+// ---- gamepads --------------------------------------------------------------------------------
+
+int platpadbutton(int b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return PB_A;
+    case SDL_CONTROLLER_BUTTON_B: return PB_B;
+    case SDL_CONTROLLER_BUTTON_X: return PB_X;
+    case SDL_CONTROLLER_BUTTON_Y: return PB_Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PB_BACK;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return PB_GUIDE;
+    case SDL_CONTROLLER_BUTTON_START: return PB_START;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PB_LEFTSTICK;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PB_RIGHTSTICK;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PB_LB;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PB_RB;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PB_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PB_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PB_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PB_RIGHT;
+    default: return PB_NONE;
+  }
+}
+
+int platpadaxis(int a) {
+  switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PA_LEFTX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PA_LEFTY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return PA_RIGHTX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return PA_RIGHTY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PA_LT;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return PA_RT;
+    default: return -1;
+  }
+}
+
 struct Timer {
   int hz = 50;
   uint64_t start = 0;
@@ -138,10 +174,20 @@ class SdlBackend : public Backend {
     glinfo = gl.describe();
     gpumaxtex = gl.maxtexture();
     SDL_StartTextInput();
+    // Gamepads are welcome but not needed: the game plays without them. SDL reads its own
+    // database of pads and SDL_GAMECONTROLLERCONFIG here, and reports the pads already
+    // plugged in as added, like those plugged in later.
+    padsup = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsup) plat_log(std::string("[i] gamepads are not available: ") + SDL_GetError());
     return true;
   }
 
   void stop() override {
+    for (auto& p : pads) SDL_GameControllerClose(p.second);
+    pads.clear();
+    axes.clear();
+    if (padsup) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsup = false;
     if (ctx) {
       SDL_GL_MakeCurrent(win, ctx);
       gl.shutdown();
@@ -315,6 +361,20 @@ class SdlBackend : public Backend {
         case SDL_MOUSEMOTION:
           pointer(e.motion.x, e.motion.y);
           break;
+        case SDL_CONTROLLERDEVICEADDED:
+          openpad(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          closepad(e.cdevice.which);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          input_padbutton(e.cbutton.which, platpadbutton(e.cbutton.button),
+                          e.type == SDL_CONTROLLERBUTTONDOWN);
+          break;
+        case SDL_CONTROLLERAXISMOTION:
+          padaxis(e.caxis);
+          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           pointer(e.button.x, e.button.y);
@@ -337,6 +397,10 @@ class SdlBackend : public Backend {
   }
 
   void showpointer(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+  int addpadmappings(const std::string& file) override {
+    return padsup ? SDL_GameControllerAddMappingsFromFile(file.c_str()) : 0;
+  }
 
   // ---- time ----
 
@@ -382,6 +446,9 @@ class SdlBackend : public Backend {
   SDL_Window* win = nullptr;
   SDL_GLContext ctx = nullptr;
   bool videoup = false;
+  bool padsup = false;
+  std::map<SDL_JoystickID, SDL_GameController*> pads;  // those open
+  std::map<std::pair<SDL_JoystickID, int>, int> axes;   // the last value passed on
   std::string title = "Marrowdeck";
   int nomw = 1200, nomh = 674;    // the size the game opened
   int virtw = 1200, virth = 674;  // the virtual area drawn onto it
@@ -493,6 +560,44 @@ class SdlBackend : public Backend {
       default:
         break;
     }
+  }
+
+  // `index`: the device index of a pad just plugged in; SDL may report a pad that is open
+  // already once more, which changes nothing.
+  void openpad(int index) {
+    SDL_GameController* c = SDL_GameControllerOpen(index);
+    if (!c) {
+      plat_log(std::string("[i] a gamepad could not be opened: ") + SDL_GetError());
+      return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (pads.count(id)) {
+      SDL_GameControllerClose(c);  // the open count SDL keeps goes back down
+      return;
+    }
+    pads[id] = c;
+    const char* name = SDL_GameControllerName(c);
+    input_padadded(id, name ? name : "gamepad");
+  }
+
+  void closepad(SDL_JoystickID id) {
+    auto it = pads.find(id);
+    if (it == pads.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads.erase(it);
+    input_padremoved(id);
+  }
+
+  // The sticks move in steps of 256 of their 65536: finer than any hand, and a stick at rest
+  // does not fill a recording with its tremor.
+  void padaxis(const SDL_ControllerAxisEvent& e) {
+    int a = platpadaxis(e.axis);
+    if (a < 0) return;
+    int v = e.value / 256 * 256;
+    int& last = axes[{e.which, a}];
+    if (v == last) return;
+    last = v;
+    input_padaxis(e.which, a, v);
   }
 
   void keyevent(const SDL_KeyboardEvent& k) {
