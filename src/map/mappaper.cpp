@@ -80,7 +80,7 @@ static void playnewest(int p) {
     reset_player_data_for_new_level();
   maplevel = player_maxlevel[p];
   choosemappoint(p, maplevel);
-  playsfx(SFX_LEVELSELECT, float(mousex));
+  playsfx(SFX_LEVELSELECTION, float(mousex));
   beginpoint(player_maxlevel[p]);
 }
 

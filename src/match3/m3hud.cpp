@@ -16,7 +16,6 @@
 #include "ui/ui.h"
 
 namespace {
-enum { SND_STARDISAPPEAR = 43 };
 // The star markers sit on the bar's lower edge and their numbers just under them
 // inside the panel (on the sky below it they were hard to read).
 enum { BAR_LENGTH = 350, MARKER_Y = 19, NUMBER_Y = 31 };
@@ -45,7 +44,7 @@ void drawmovesbar(float x, float y, int limit, int star2, int star3, int used) {
     int p = int(float(values[j]) / limit * BAR_LENGTH);
     int mark = hasplayer() ? player_starmarks[currentplayer][j] : 20;
     if (j > 1 && p + 1 < from) {
-      if (mark > 0 && --mark == 18) playsfx(SND_STARDISAPPEAR, x + p);
+      if (mark > 0 && --mark == 18) playsfx(SFX_STARDISAPPEAR, x + p);
     } else {
       mark = 20;
     }

@@ -14,7 +14,6 @@
 int shophint = 0, shophinttimer = 0, shophintprice = 2;
 
 namespace {
-enum { SFX_HINT = 82 };
 enum { HINT_FULL = 20, HINT_FADEOUT = 80, HINT_END = 100 };
 // The first of the hint's two lines in game section 10, for hints 1..8.
 const int hintline[9] = {0, 2, 4, 6, 10, 12, 14, 16, 18};
@@ -63,7 +62,7 @@ void showshophint(int k) {
   }
   shophint = k;
   shophinttimer = 1;
-  playsfx(SFX_HINT, float(halfwidth));
+  playsfx(SFX_SHOP_HINT, float(halfwidth));
 }
 
 void drawshophint() {

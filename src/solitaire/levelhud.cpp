@@ -13,8 +13,6 @@
 #include "text/text.h"
 #include "ui/ui.h"
 
-enum { SND_UNDONOISE = 2 };
-
 Image uileftimage, uirightimage, undosymbolimage, undo1image, undo2image, undoaddimage,
     winstaremptyimage, winstarfullimage, invalidsignimage, clearedsignimage, cardbarstrip1,
     cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10, winpopupimage, winfieldimage;
@@ -103,7 +101,7 @@ void undotile(const Image& img, float x, float y) {
 void drawundoeffect() {
   int u = undotimer;
   if (u <= 0) return;
-  if (u == 2) playsfx(SND_UNDONOISE, float(halfwidth));
+  if (u == 2) playsfx(SFX_UNDONOISE, float(halfwidth));
   float a = plat_getalpha();
   setalphaclamped(undooverlayalpha(u, undolength));
   for (int c = 0; c < UNDO1_COLS; c++) {

@@ -44,7 +44,7 @@ void payrowreward(int k, float y) {
   row.amount = settingvalue(pricetext(2, k));
   if (!bookplayer(mapplayer(), row).booked) return;
   float cx = float(halfwidth);
-  playsfx(SFX_STICKER_CASH, cx + 450);
+  playsfx(SFX_TEXTADVENTURE_CASH, cx + 450);
   for (int i = 0; i < ALBUM_ROWSPARKS; i++)
     spawneffect(cx + 530, y, EFFECT_GLOWSPARK, 0.16f * rnd(-75, 75), 0.16f * rnd(-75, 75));
 }

@@ -46,6 +46,6 @@ void showreward(float p) {
     rewardframes = REWARD_SKIPTO;
   plat_setalpha(previous);
 
-  if (rf == 2) playsfx(look.good ? SFX_EPISODE_CASH : SFX_EPISODE_FAILURE, cx);
+  if (rf == 2) playsfx(look.good ? SFX_TEXTADVENTURE_CASH : SFX_TEXTADVENTURE_FAILURE, cx);
   if (rewardframes > REWARD_FRAMES) rewardshow = 0;
 }

@@ -116,7 +116,7 @@ int button(float x, float y, int kind, int group, const std::string& label) {
     if (mousehit1 == 1) {
       result = 3;
       mousehit1 = 0;
-      playsfx(13, float(int(x)));
+      playsfx(SFX_CLICK, float(int(x)));
     }
     if (popupid == POPUP_OPTIONS && mousedown1 == 1 && kind == 5) result = 4;
   }

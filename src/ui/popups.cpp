@@ -39,7 +39,7 @@ void openpopup(int id) {
     if (screenstate > 0 && currentplayer >= 0) saveplayer(currentplayer);
     savesettings(0);
   }
-  playsfx(5, float(halfwidth));
+  playsfx(SFX_TURNUP, float(halfwidth));
   key_escape = 0;
   textalpha = 0;
   popupframes = 0;
