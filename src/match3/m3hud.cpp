@@ -68,7 +68,7 @@ void drawm3hud() {
   float bx = screenwidth == 1440 ? float(screenwidth - 145) : float(screenwidth - 150);
   float by = screenwidth == 1440 ? 150.0f : 54.0f;
   bool open = popupanim == 0 && activegroup == 1 && leveldone == 0 && pausestate == -1;
-  bool clicked = button(bx, by, 3, 1, gametext(3, 3)) == 3;
+  bool clicked = buttonclicked(bx, by, BUTTON_TEXT, 1, gametext(3, 3));
   if (open && (clicked || (key_escape == 1 && escapedelay == 30))) openpopup(POPUP_INGAME);
   drawtext(std::to_string(b.goalcells) + " " + gametext(6, 1), rx - 600, 19, 2, 1);
   int wanted = b.goal - std::min(b.collected, b.goal);

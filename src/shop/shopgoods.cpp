@@ -107,7 +107,7 @@ void drawbundle() {
   }
 
   int total = wildcardsetprice(owned(), shopprice[1]);
-  if (button(w - 250, 1020, 9, 1, "") == 3) {
+  if (buttonclicked(w - 250, 1020, BUTTON_BUY, 1, "")) {
     if (shopbooking(BOOK_WILDCARDSET).result == SHOP_NOCOINS) {
       refused(HINT_NOCOINS);
     } else {
@@ -163,7 +163,7 @@ void drawoffers() {
       }
     }
     if (offerglow[k] > 0) drawglow(img, x, offery, 0, 0.05f * offerglow[k]);
-    if (button(x, 475, 9, 1, "") == 3) buyoffer(k);
+    if (buttonclicked(x, 475, BUTTON_BUY, 1, "")) buyoffer(k);
     drawtext(std::to_string(shopprice[k + 1]), x, offerpricey, 2, PRICE_FONT);
   }
 }

@@ -105,7 +105,7 @@ void shophelp() {
   float tut1y = hh + (narrow ? 470 : 460);
   drawimg(shophelpimage[1], hw, tut1y);
   text(6, hw, tut1y - 140, 300);
-  bool close = button(float(screenwidth - 160), 50, 3, 2, menutext(42, 7)) == 3;
+  bool close = buttonclicked(float(screenwidth - 160), 50, BUTTON_TEXT, 2, menutext(42, 7));
   if (key_escape == 1 && escapedelay == 30) close = true;
   if (close && popupdir == 1) closepopup();
 }

@@ -74,7 +74,7 @@ void drawsolitairehud() {
   float bx = screenwidth == 1440 ? float(screenwidth - 145) : float(screenwidth - 150);
   float by = screenwidth == 1440 ? 150.0f : 54.0f;
   bool open = popupanim == 0 && activegroup == 1 && leveldone == 0 && pausestate == -1;
-  bool clicked = button(bx, by, 3, 1, gametext(3, 3)) == 3;
+  bool clicked = buttonclicked(bx, by, BUTTON_TEXT, 1, gametext(3, 3));
   if (open && (clicked || (key_escape == 1 && escapedelay == 30))) openpopup(POPUP_INGAME);
   drawcardbar();
   drawcombobar();
@@ -120,11 +120,11 @@ void drawnomoves() {
   drawpopupframe(FRAME_SMALL, gametext(13, 1));
   drawtextwrapped(gametext(13, 4), x, y - 30, 530, 33, 3, 8);
   drawtextwrapped(gametext(13, 5), x, y + 80, 530, 33, 3, 8);
-  if (button(x - 145, y + 270, 3, 2, gametext(13, 2)) == 3) {
+  if (buttonclicked(x - 145, y + 270, BUTTON_TEXT, 2, gametext(13, 2))) {
     giveupgame();
     closepopup();
   }
-  if (button(x + 145, y + 270, 3, 2, gametext(13, 3)) == 3) {
+  if (buttonclicked(x + 145, y + 270, BUTTON_TEXT, 2, gametext(13, 3))) {
     nomovesclosed = 1;
     closepopup();
   }

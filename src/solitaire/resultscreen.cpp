@@ -89,8 +89,8 @@ int resultbuttons(float alpha, const std::string& left, const std::string& right
   float a = plat_getalpha();
   setalphaclamped(alpha);
   int clicked = 0;
-  if (button(float(halfwidth - 300), resultbuttony, 3, 1, left) == 3) clicked = 1;
-  if (button(float(halfwidth + 300), resultbuttony, 3, 1, right) == 3) clicked = 2;
+  if (buttonclicked(float(halfwidth - 300), resultbuttony, BUTTON_TEXT, 1, left)) clicked = 1;
+  if (buttonclicked(float(halfwidth + 300), resultbuttony, BUTTON_TEXT, 1, right)) clicked = 2;
   plat_setalpha(a);
   return clicked;
 }
