@@ -3,7 +3,10 @@
 # - the rules library never reaches the platform or the game's drawing code;
 # - the player records (`players[...]`: the profile, the saved boards) are written only by the
 #   rules library and the save files' code (players/playerfile.cpp): what a player earns is
-#   booked by the rules, screens and effects only show it.
+#   booked by the rules, screens and effects only show it;
+# - sounds, effect kinds, button kinds and popups are named: no call of playsfx, playsfxvol,
+#   openpopup, spawneffect, button or buttonclicked passes a number (or a choice between
+#   numbers) where it names one.
 file(GLOB_RECURSE files ${SRC}/*.cpp ${SRC}/*.h)
 set(problems "")
 # A record, or any field of it: players[slot] (the slot may hold one subscript of its own),
@@ -16,6 +19,13 @@ set(record "players${sub}(\\.[A-Za-z0-9_]+(${sub})*)*")
 set(assigned "(^|[^A-Za-z0-9_.>])${record}[ ]*([-+*/|&]?=[^=]|\\+\\+|--|\\.(clear|push_back|pop_back|append|assign)\\()")
 set(stepped "(\\+\\+|--)[ ]*${record}")
 set(bound "&[ ]*[A-Za-z_][A-Za-z0-9_]*[ ]*=[ ]*players\\[")
+# One argument of a call: anything but a comma, a semicolon or a bracket, or brackets two deep.
+set(arg "([^,;()]|\\([^()]*\\)|\\([^()]*\\([^()]*\\)[^()]*\\))*")
+set(callstart "(^|[^A-Za-z0-9_])")
+set(idfirst "${callstart}(playsfx|playsfxvol|openpopup|openpopupfully)\\((${arg})")
+set(idthird "${callstart}(spawneffect|button|buttonclicked)\\((${arg}),(${arg}),(${arg})")
+# A number, or a choice between numbers, outside any brackets.
+set(literal "^[0-9]|^[^()]*[?:][ \n]*[0-9]")
 foreach(f ${files})
   file(READ ${f} text)
   if(text MATCHES "__attribute__ *\\(\\(weak|#pragma +weak")
@@ -30,6 +40,19 @@ foreach(f ${files})
       endforeach()
     endforeach()
   endif()
+  foreach(shape "idfirst;3" "idthird;7")
+    list(GET shape 0 rx)
+    list(GET shape 1 group)
+    string(REGEX MATCHALL "${${rx}}" calls "${text}")
+    foreach(c ${calls})
+      string(REGEX MATCH "${${rx}}" c "${c}")
+      string(STRIP "${CMAKE_MATCH_${group}}" id)
+      if(id MATCHES "${literal}")
+        string(REGEX REPLACE "^[^A-Za-z_]+" "" c "${c}")
+        string(APPEND problems "${f}: a number where a name belongs: ${c}\n")
+      endif()
+    endforeach()
+  endforeach()
   if(f MATCHES "/src/rules/")
     string(REGEX MATCHALL "#include +\"[^\"]+\"" incs "${text}")
     foreach(i ${incs})

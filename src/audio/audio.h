@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "sfx.h"  // the sounds by name
 
 // --- sound effects ---
 extern Sound soundtable[151];     // 1..150; empty where the file is missing or unused

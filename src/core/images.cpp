@@ -158,7 +158,8 @@ void drawbackground(float dx) {
     thunderlength = 10 * rnd(1, 6);
   }
   if (thunderstep <= 0) return;
-  if (thunderstep == 1) playsfx(thunderlength <= 30 ? 12 : 14, float(halfwidth));
+  if (thunderstep == 1)
+    playsfx(thunderlength <= 30 ? SFX_LIGHTNING1 : SFX_LIGHTNING2, float(halfwidth));
   int a = int((180000 / thunderlength) * 0.001);
   float alpha = sindeg(float(a * thunderstep)) * sindeg(framecount * 10.0f) *
                 sindeg(framecount * 30.0f) * sindeg(framecount * 90.0f);

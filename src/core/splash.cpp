@@ -114,7 +114,7 @@ void instload() {
   plat_reclaim();
   loadloadstuff_dynamic();
   menubuttony[1] = menubuttontarget[1] = float(screenheight + 500);
-  playsfx(41, float(halfwidth));
+  playsfx(SFX_LOADING, float(halfwidth));
   screenstate = SCREEN_LOADING;
   startfadein();
 }
@@ -161,7 +161,7 @@ void drawlogo() {
     drawimgframe(logoanim, float(halfwidth), logoy, 63, 64);
   } else {
     logoy = 350;
-    if (logoframes == 52) playsfx(26, float(halfwidth));
+    if (logoframes == 52) playsfx(SFX_LOGO, float(halfwidth));
     if (logoframes >= 51)
       drawimgframe(logoanim, float(halfwidth), logoy, std::min((logoframes - 50) / 2, 63), 64);
   }

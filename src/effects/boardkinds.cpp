@@ -10,8 +10,8 @@
 #include "match3/match3.h"
 #include "solitaire/solitaire.h"
 
-// 578: the extra-card glow lies on the solitaire extra-card row, whatever y it was given.
-static void extracardglow(int s) {
+// The extra-card glow lies on the solitaire extra-card row, whatever y it was given.
+void runextracardglow(int s, int) {
   effect_age[s] += 1;
   plat_setblend(BLEND_ADD);
   setalphaclamped((1 - effect_age[s] * 0.02f) * effboard);
@@ -21,12 +21,8 @@ static void extracardglow(int s) {
   if (effect_age[s] >= 50) freeeffect(s);
 }
 
-// 839: an oil drop that turns towards straight down as it flies.
-static void oildrop(int s) {
-  if (slowframe()) {
-    freeeffect(s);
-    return;
-  }
+// An oil drop that turns towards straight down as it flies.
+void runoildrop(int s, int) {
   if (effect_age[s] == 1) effect_angle[s] = float(rnd(-180, 180) + 450);
   effect_angle[s] += (450 - effect_angle[s]) * 0.05f;
   effect_vx[s] = 4 * cosdeg(effect_angle[s]);
@@ -41,16 +37,16 @@ static void oildrop(int s) {
   if (age > 50) freeeffect(s);
 }
 
-// 10000 + t: a matched item shrinks away in 10 frames.
-static void vanishingitem(int s, int t) {
+// A matched item (t) shrinks away in 10 frames.
+void runvanishingitem(int s, int t) {
   int age = ++effect_age[s];
   float sc = (1 - age * 0.1f) * 0.7f;
   effdraw(m3itemimage[t >= 1 && t <= 20 ? t : 1], effect_x[s], effect_y[s], 0, 0, sc, sc);
   if (age > 9) freeeffect(s);
 }
 
-// 10577: the bomb explosion shows each of its 64 cells once.
-static void bombexplosion(int s) {
+// The bomb explosion shows each of its 64 cells once.
+void runexplosion(int s, int) {
   int age = ++effect_age[s];
   setalphaclamped(effalpha);
   drawimgframerotscaled(bombexplosionimage, effect_x[s] - 70, effect_y[s] + 25, age - 1, 64, 0,
@@ -61,8 +57,8 @@ static void bombexplosion(int s) {
 // Alpha of a flash or trail of 32 frames: full, fading over the last ten.
 static float flashalpha(int age) { return age >= 23 ? (32 - age) * 0.1f : 1; }
 
-// 40100 + c: the tinted hit flash where an item reached its zombie.
-static void hitflash(int s, int c) {
+// The hit flash, tinted by colour c, where an item reached its zombie.
+void runhitflash(int s, int c) {
   int age = ++effect_age[s];
   int r, g, b;
   plat_getcolor(r, g, b);
@@ -74,8 +70,8 @@ static void hitflash(int s, int c) {
   if (age > 31) freeeffect(s);
 }
 
-// 40300 + c: a puff of the trail behind a flying item.
-static void trail(int s, int c) {
+// A puff of the trail behind a flying item, tinted by colour c.
+void runtrail(int s, int c) {
   int age = ++effect_age[s];
   int r, g, b;
   plat_getcolor(r, g, b);
@@ -92,8 +88,8 @@ static void trail(int s, int c) {
   if (age > 31) freeeffect(s);
 }
 
-// 40200: a satisfied zombie vanishes; vx is its scale.
-static void zombievanish(int s) {
+// A satisfied zombie vanishes; vx is its scale.
+void runzombievanish(int s, int) {
   int age = ++effect_age[s];
   setalphaclamped(age >= 27 ? (36 - age) * 0.1f : 1);
   drawimgframerotscaled(bosskillimage, effect_x[s], effect_y[s], age - 1, 36, 0, effect_vx[s],
@@ -102,9 +98,9 @@ static void zombievanish(int s) {
   if (age > 35) freeeffect(s);
 }
 
-// 10400 + c: a matched item flies in a loop to its zombie's bubble and arrives after
+// A matched item of colour c flies in a loop to its zombie's bubble and arrives after
 // exactly its flight time, wherever the bubble has moved meanwhile.
-static void flyingitem(int s, int c) {
+void runflyingitem(int s, int c) {
   int slot = std::clamp(effect_orderslot[s], 0, 22);
   int place = std::clamp(effect_orderplace[s], 0, 16);
   float px = orderbubblex[slot][place], py = orderbubbley[slot][place];
@@ -119,23 +115,11 @@ static void flyingitem(int s, int c) {
   if (age > effect_flighttime[s] - 10) glide(s, px, py, 0.1f);
   float w = 150 * sindeg(age * (s % 3 + 1) * 3.6f);
   float dx = effect_x[s] + w * cosdeg(age * 3.6f), dy = effect_y[s] + w * sindeg(age * 3.6f);
-  spawneffect(dx, dy, 40300 + c, 0, 0);
+  spawneffect(dx, dy, EFFECT_TRAIL + c, 0, 0);
   float sc = 0.6f + rnd(0, 8) * 0.1f;
   effdraw(numberedimage(glbimage, 9, c), dx, dy, 0, 0, sc, sc);
   if (age >= effect_flighttime[s]) {
     spawnhitburst(px, py, c);  // the board served the place and paid the hit when it sent it
     freeeffect(s);
   }
-}
-
-void runboard(int s) {
-  int t = effect_type[s];
-  if (t == 578) extracardglow(s);
-  else if (t == 839) oildrop(s);
-  else if (t < 10100) vanishingitem(s, t - 10000);
-  else if (t == 10577) bombexplosion(s);
-  else if (t < 10500) flyingitem(s, t - 10400);
-  else if (t < 40200) hitflash(s, t - 40100);
-  else if (t == 40200) zombievanish(s);
-  else trail(s, t - 40300);
 }

@@ -9,22 +9,16 @@
 #include "map/map.h"
 #include "stickers/stickers.h"
 
-enum {
-  SND_POINTS1 = 94, SND_POINTS2 = 95, SND_STICKER_APPEAR = 109, SND_STICKER_PRESENT = 110,
-  SND_STICKER_FLYAWAY = 111, SND_MAP_ACTIVATE = 80, SND_MAP_APPEAR = 81
-};
-
 static float coinscale(int v) {
   if (v == 10) return 0.85f;
   return v < 10 ? 0.75f : 1;
 }
 
-// 42000 + v: a coin piece with its value; it bounces off the sides and the floor when coin
-// bouncing is on, else it falls off the bottom of the screen.
-void runcoin(int s) {
-  int v = effect_type[s] - 42000;
+// A coin piece with its value v; it bounces off the sides and the floor when coin bouncing is
+// on, else it falls off the bottom of the screen.
+void runcoin(int s, int v) {
   float sc = coinscale(v);
-  int sound = v < 10 ? SND_POINTS1 : SND_POINTS2;
+  int sound = v < 10 ? SFX_POINTS1 : SFX_POINTS2;
   bool bounce = coinbounce == 1;
   effect_x[s] += effect_vx[s];
   if (bounce) {
@@ -59,20 +53,19 @@ void runcoin(int s) {
   if (age > 199) freeeffect(s);
 }
 
-// 42300 + k: sticker k found in a level comes to the middle, shows itself and flies away.
+// Sticker k found in a level comes to the middle, shows itself and flies away.
 // It is the player's already (booked when it was found): this only shows it.
-static void stickeraward(int s) {
+void runstickeraward(int s, int k) {
   int age = ++effect_age[s];
-  if (age == 1) playsfx(SND_STICKER_APPEAR, effect_x[s]);
+  if (age == 1) playsfx(SFX_STICKER_GAME_APPEAR, effect_x[s]);
   stickerflying = 1;
-  int k = effect_type[s] - 42300;
   const Image& img = stickerimage[k >= 1 && k <= 20 ? k : 1];
   float rot;
   if (age < 100) {
     glide(s, float(halfwidth), float(halfheight), 0.04f);
     rot = sindeg(2.0f * framecount) * (age - 100);
   } else {
-    if (age == 101) playsfx(SND_STICKER_FLYAWAY, effect_x[s]);
+    if (age == 101) playsfx(SFX_STICKER_GAME_FLYAWAY, effect_x[s]);
     glide(s, float(screenwidth), -500, 0.04f);
     rot = 10.0f * (age - 100);
   }
@@ -82,9 +75,9 @@ static void stickeraward(int s) {
     effdraw(img, x, y, 0, rot, 1, 1);
   } else if (age < 100) {
     if (age == 51) {
-      playsfx(SND_STICKER_PRESENT, x);
+      playsfx(SFX_STICKER_GAME_PRESENTATION, x);
       for (int i = 0; i < 50; i++)
-        spawneffect(x, y, 51, rnd(-75, 75) * 0.16f, rnd(-75, 75) * 0.16f);
+        spawneffect(x, y, EFFECT_GLOWSPARK, rnd(-75, 75) * 0.16f, rnd(-75, 75) * 0.16f);
     }
     float g = sindeg((age - 50) * 0.02f * 180);
     if (g > 0.02f) {
@@ -112,16 +105,15 @@ static void stickeraward(int s) {
   }
 }
 
-// 42400 + n: a sticker flies onto the map to the target point (vx, vy).
-static void stickertomap(int s) {
-  int n = effect_type[s] - 42400;
+// Sticker n flies to the target point (vx, vy).
+void runstickertoalbum(int s, int n) {
   int age = ++effect_age[s];
   float tx = effect_vx[s], ty = effect_vy[s];
   auto towards = [](float from, float to) { return (to - from) * 0.1f + (to > from) - (to < from); };
   effect_x[s] += towards(effect_x[s], tx);
   effect_y[s] += towards(effect_y[s], ty);
-  if (age == 1) playsfx(SND_MAP_APPEAR, effect_x[s]);
-  if (age == 50) playsfx(SND_MAP_ACTIVATE, effect_x[s]);
+  if (age == 1) playsfx(SFX_STICKER_MAP_APPEAR, effect_x[s]);
+  if (age == 50) playsfx(SFX_STICKER_MAP_ACTIVATE, effect_x[s]);
   bool early = age <= 50;
   float a = early ? std::fmin(age * 0.05f, 1) : 1;
   float rot = early ? float(50 - age) : 0, sc = early ? 2 - age * 0.02f : 1;
@@ -138,13 +130,8 @@ static void stickertomap(int s) {
   if (age > 109) freeeffect(s);
 }
 
-void runsticker(int s) {
-  if (effect_type[s] < 42400) stickeraward(s);
-  else stickertomap(s);
-}
-
-// 12000: the animation on a map point; vx is its place on the map, so it scrolls along.
-static void mapanimation(int s) {
+// The animation on a map point; vx is its place on the map, so it scrolls along.
+void runmappoint(int s, int) {
   int age = ++effect_age[s];
   effect_x[s] = effect_vx[s] + mapscroll;
   setalphaclamped(age >= 46 ? effboard * std::fmax(0.0f, (55 - age) * 0.1f) : effboard);
@@ -153,8 +140,8 @@ static void mapanimation(int s) {
   if (age > 54) freeeffect(s);
 }
 
-// 15000: a firefly drifting through an adventure room.
-static void firefly(int s) {
+// A firefly drifting through an adventure room.
+void runfirefly(int s, int) {
   int age = ++effect_age[s];
   effect_vx[s] += rnd(-30, 30) * 0.002f;
   effect_vy[s] += rnd(-30, 100) * 0.002f + 0.01f;
@@ -168,9 +155,4 @@ static void firefly(int s) {
   setalphaclamped(effalpha);
   if (rnd(1, 2) == 1) effect_age[s] += 1;
   if (effect_age[s] > 49) freeeffect(s);
-}
-
-void runmap(int s) {
-  if (effect_type[s] == 12000) mapanimation(s);
-  else firefly(s);
 }

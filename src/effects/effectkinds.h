@@ -17,10 +17,35 @@ void tintbycolour(int c);
 // Glides the effect by `share` of the way towards (tx, ty).
 void glide(int s, float tx, float ty, float share);
 
-// One frame of each family of kinds; each frees its slot when the effect is over.
-void runparticle(int s);  // 51, 100+n, 150+n, 200+n, 300+n, 1000+n, 840+n, 993, 11080
-void runboard(int s);     // 578, 839, 10000+t, 10577, 10400+c, 40100+c, 40200, 40300+c
-void runsolitaire(int s); // 11090..11101, 41000, 41009+n
-void runcoin(int s);      // 42000+v
-void runsticker(int s);   // 42300+k, 42400+s
-void runmap(int s);       // 12000, 15000
+// One frame of each kind (n is the type's number above the kind's id); each frees its slot
+// when the effect is over. The kinds' table in pool.cpp says which type runs which.
+void runglowspark(int s, int n);       // particles.cpp
+void runglowparticle(int s, int n);
+void runglownofade(int s, int n);
+void runring(int s, int n);
+void runbigring(int s, int n);
+void runduststar(int s, int n);
+void runburststar(int s, int n);
+void rundirt(int s, int n);
+void runconfetti(int s, int n);
+void runextracardglow(int s, int n);   // boardkinds.cpp
+void runoildrop(int s, int n);
+void runvanishingitem(int s, int n);
+void runexplosion(int s, int n);
+void runflyingitem(int s, int n);
+void runhitflash(int s, int n);
+void runzombievanish(int s, int n);
+void runtrail(int s, int n);
+void runfeathers(int s, int n);        // solitairekinds.cpp
+void runcannon(int s, int n);
+void runleaves(int s, int n);
+void runmachete(int s, int n);
+void runchainpart(int s, int n);
+void runchaincutter(int s, int n);
+void runshot(int s, int n);
+void runcardpart(int s, int n);
+void runcoin(int s, int n);            // coinkinds.cpp
+void runstickeraward(int s, int n);
+void runstickertoalbum(int s, int n);
+void runmappoint(int s, int n);
+void runfirefly(int s, int n);

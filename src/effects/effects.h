@@ -8,6 +8,43 @@
 
 enum { EFFECT_SLOTS = 1000, SPARK_SLOTS = 100, GLOWWORM_SLOTS = 100 };
 
+// The effect kinds by their type id. A kind marked "+ n" is a range: the type id plus a
+// number that picks a picture of a numbered set (glow, ring, star, dirt, card part), a colour,
+// a match-three item, a coin value or a sticker. What each kind does is its run routine in the
+// kinds' table (effects/pool.cpp).
+enum EffectKind : int {
+  EFFECT_GLOWSPARK = 51,          // a falling glow spark
+  EFFECT_GLOWPARTICLE = 100,      // + glow n: a falling glow particle that fades in
+  EFFECT_GLOWNOFADE = 150,        // + glow n: a falling glow particle without the fade
+  EFFECT_RING = 200,              // + ring n: a shrinking ring
+  EFFECT_BIGRING = 300,           // + ring n: a large shrinking ring
+  EFFECT_EXTRACARDGLOW = 578,     // the glow on the solitaire extra-card row
+  EFFECT_OILDROP = 839,           // a drop of an oil splash
+  EFFECT_DUSTSTAR = 840,          // + n (0..8): a falling spinning star or glow of the dust
+  EFFECT_BURSTSTAR = 993,         // a falling spinning star of the star burst
+  EFFECT_DIRT = 1000,             // + dirt n: a crumb of ground, block or chain
+  EFFECT_VANISHINGITEM = 10000,   // + item t: a match-three item shrinking away
+  EFFECT_FLYINGITEM = 10400,      // + colour c: a matched item flying to its zombie
+  EFFECT_EXPLOSION = 10577,       // the bomb explosion
+  EFFECT_CONFETTI = 11080,        // a confetti scrap of the joker
+  EFFECT_FEATHERS = 11090,        // the raven's feathers
+  EFFECT_CANNON = 11091,          // the cannon firing at the ravens
+  EFFECT_LEAVES = 11092,          // the jungle's leaves
+  EFFECT_MACHETE = 11093,         // the machete cutting the jungle
+  EFFECT_CHAINPART = 11094,       // + chain part k (1..6): a piece of a broken chain
+  EFFECT_CHAINCUTTER = 11101,     // the chain cutter
+  EFFECT_MAPPOINT = 12000,        // the burst that opens a map point, scrolling with the map
+  EFFECT_FIREFLY = 15000,         // a firefly drifting through an adventure room
+  EFFECT_HITFLASH = 40100,        // + colour c: the flash where an item reaches its zombie
+  EFFECT_ZOMBIEVANISH = 40200,    // a satisfied zombie vanishing (vx is its scale)
+  EFFECT_TRAIL = 40300,           // + colour c: a puff of a flying item's trail
+  EFFECT_SHOT = 41000,            // the shotgun blast
+  EFFECT_CARDPART = 41009,        // + card part n (1..10): a scrap of a card
+  EFFECT_COIN = 42000,            // + value v: a coin piece
+  EFFECT_STICKERAWARD = 42300,    // + sticker k: a sticker found in a level shows itself
+  EFFECT_STICKERTOALBUM = 42400,  // + sticker s: a sticker flying into its place in the album
+};
+
 // --- the pool: parallel tables, slots 1..1000; a slot is free when its type is 0 ---
 extern int effect_type[EFFECT_SLOTS + 1];
 extern float effect_x[EFFECT_SLOTS + 1], effect_y[EFFECT_SLOTS + 1];

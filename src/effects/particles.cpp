@@ -3,8 +3,8 @@
 #include "core/images.h"
 #include "effects/effectkinds.h"
 
-// 51: a falling glow spark with a fade-in.
-static void glowspark(int s) {
+// A falling glow spark with a fade-in.
+void runglowspark(int s, int) {
   agestep(s, 1);
   effect_vy[s] += 0.3f;
   jitter(s);
@@ -16,7 +16,7 @@ static void glowspark(int s) {
   if (age > 99) freeeffect(s);
 }
 
-// 100 + n and 150 + n: falling glow particles; the first kind fades in and ages faster.
+// Falling glow particles; the first kind fades in and ages faster.
 static void glowparticle(int s, int n, int agek, float size, bool fadein) {
   agestep(s, agek);
   effect_vy[s] += 0.3f;
@@ -28,7 +28,10 @@ static void glowparticle(int s, int n, int agek, float size, bool fadein) {
   if (age > 99) freeeffect(s);
 }
 
-// 200 + n and 300 + n: a shrinking ring, 25 frames.
+void runglowparticle(int s, int n) { glowparticle(s, n, 2, 1.2f, true); }
+void runglownofade(int s, int n) { glowparticle(s, n, 1, 1.3f, false); }
+
+// A shrinking ring, 25 frames.
 static void ring(int s, int n, float size) {
   effect_age[s] += 4;
   float sc = (1 - effect_age[s] * 0.01f) * size;
@@ -36,8 +39,11 @@ static void ring(int s, int n, float size) {
   if (effect_age[s] > 99) freeeffect(s);
 }
 
-// 1000 + n: a dirt crumb that tumbles and falls.
-static void dirt(int s, int n) {
+void runring(int s, int n) { ring(s, n, 0.9f); }
+void runbigring(int s, int n) { ring(s, n, 1.5f); }
+
+// A dirt crumb that tumbles and falls.
+void rundirt(int s, int n) {
   agestep(s, 1);
   effect_vx[s] *= 0.95f;
   effect_vy[s] += 0.23f;
@@ -51,7 +57,7 @@ static void dirt(int s, int n) {
   if (age > 99) freeeffect(s);
 }
 
-// 840 + n and 993: a falling spinning star (odd slots) or glow (even slots).
+// A falling spinning star (odd slots) or glow (even slots).
 static void fallingstar(int s, const Image& star, const Image& glow, float alpha) {
   effect_vy[s] += 0.3f;
   effect_x[s] += effect_vx[s];
@@ -67,8 +73,13 @@ static void fallingstar(int s, const Image& star, const Image& glow, float alpha
   setalphaclamped(effalpha);
 }
 
-// 11080: a confetti scrap that flips as it falls.
-static void confetti(int s) {
+void runduststar(int s, int n) {
+  fallingstar(s, numberedimage(starsetimage, 9, n), numberedimage(glbimage, 9, n), 1);
+}
+void runburststar(int s, int) { fallingstar(s, starimage, glbimage[7], effboard); }
+
+// A confetti scrap that flips as it falls.
+void runconfetti(int s, int) {
   agestep(s, 2);
   effect_vx[s] *= 0.95f;
   effect_vy[s] *= 0.95f;
@@ -81,23 +92,4 @@ static void confetti(int s) {
           float(framecount * (s % 20 + 10)), sindeg(float(framecount * (s % 10 + 10))), 1);
   setalphaclamped(effalpha);
   if (age > 199) freeeffect(s);
-}
-
-void runparticle(int s) {
-  if (slowframe()) {
-    freeeffect(s);
-    return;
-  }
-  int t = effect_type[s];
-  if (t == 51) glowspark(s);
-  else if (t < 150) glowparticle(s, t - 100, 2, 1.2f, true);
-  else if (t < 200) glowparticle(s, t - 150, 1, 1.3f, false);
-  else if (t < 300) ring(s, t - 200, 0.9f);
-  else if (t < 400) ring(s, t - 300, 1.5f);
-  else if (t <= 848) {
-    int n = t - 840;
-    fallingstar(s, numberedimage(starsetimage, 9, n), numberedimage(glbimage, 9, n), 1);
-  } else if (t == 993) fallingstar(s, starimage, glbimage[7], effboard);
-  else if (t < 1100) dirt(s, t - 1000);
-  else confetti(s);
 }

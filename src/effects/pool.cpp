@@ -94,24 +94,57 @@ void glide(int s, float tx, float ty, float share) {
 
 // ---- the frame loop ----
 
+// The kinds: a type runs the kind whose range (id + first .. id + last) holds it, with the
+// number above the id. The particles free themselves at once when the machine is too slow
+// for them (slow).
+struct EffectKindRow {
+  int id, first, last;
+  bool slow;
+  void (*run)(int s, int n);
+};
+static const EffectKindRow effectkinds[] = {
+    {EFFECT_GLOWSPARK, 0, 0, true, runglowspark},
+    {EFFECT_GLOWPARTICLE, 0, 49, true, runglowparticle},
+    {EFFECT_GLOWNOFADE, 0, 49, true, runglownofade},
+    {EFFECT_RING, 0, 99, true, runring},
+    {EFFECT_BIGRING, 0, 99, true, runbigring},
+    {EFFECT_EXTRACARDGLOW, 0, 0, false, runextracardglow},
+    {EFFECT_OILDROP, 0, 0, true, runoildrop},
+    {EFFECT_DUSTSTAR, 0, 8, true, runduststar},
+    {EFFECT_BURSTSTAR, 0, 0, true, runburststar},
+    {EFFECT_DIRT, 0, 99, true, rundirt},
+    {EFFECT_VANISHINGITEM, 0, 99, false, runvanishingitem},
+    {EFFECT_FLYINGITEM, 0, 99, false, runflyingitem},
+    {EFFECT_EXPLOSION, 0, 0, false, runexplosion},
+    {EFFECT_CONFETTI, 0, 0, true, runconfetti},
+    {EFFECT_FEATHERS, 0, 0, true, runfeathers},
+    {EFFECT_CANNON, 0, 0, false, runcannon},
+    {EFFECT_LEAVES, 0, 0, true, runleaves},
+    {EFFECT_MACHETE, 0, 0, false, runmachete},
+    {EFFECT_CHAINPART, 0, 6, true, runchainpart},
+    {EFFECT_CHAINCUTTER, 0, 0, false, runchaincutter},
+    {EFFECT_MAPPOINT, 0, 0, false, runmappoint},
+    {EFFECT_FIREFLY, 0, 0, false, runfirefly},
+    {EFFECT_HITFLASH, 0, 99, false, runhitflash},
+    {EFFECT_ZOMBIEVANISH, 0, 0, false, runzombievanish},
+    {EFFECT_TRAIL, 0, 99, false, runtrail},
+    {EFFECT_SHOT, 0, 0, false, runshot},
+    {EFFECT_CARDPART, 1, 10, true, runcardpart},
+    {EFFECT_COIN, 0, 199, false, runcoin},
+    {EFFECT_STICKERAWARD, 0, 99, false, runstickeraward},
+    {EFFECT_STICKERTOALBUM, 0, 99, false, runstickertoalbum},
+};
+
 static void runeffect(int s) {
   int t = effect_type[s];
-  if (t == 51 || (t >= 100 && t <= 399) || (t >= 840 && t <= 848) || t == 993 ||
-      (t >= 1000 && t <= 1099) || t == 11080)
-    runparticle(s);
-  else if (t == 578 || t == 839 || (t >= 10000 && t <= 10099) || t == 10577 ||
-           (t >= 10400 && t <= 10499) || (t >= 40100 && t <= 40399))
-    runboard(s);
-  else if ((t >= 11090 && t <= 11101) || t == 41000 || (t >= 41010 && t <= 41019))
-    runsolitaire(s);
-  else if (t >= 42000 && t <= 42199)
-    runcoin(s);
-  else if (t >= 42300 && t <= 42499)
-    runsticker(s);
-  else if (t == 12000 || t == 15000)
-    runmap(s);
-  else
-    freeeffect(s);  // a type no kind knows would hold its slot for ever
+  for (const EffectKindRow& k : effectkinds) {
+    int n = t - k.id;
+    if (n < k.first || n > k.last) continue;
+    if (k.slow && slowframe()) freeeffect(s);
+    else k.run(s, n);
+    return;
+  }
+  freeeffect(s);  // a type no kind knows would hold its slot for ever
 }
 
 void draweff() {

@@ -7,8 +7,6 @@
 #include "core/images.h"
 #include "effects/effectkinds.h"
 
-enum { SND_MACHETE_JUNGLE = 35, SND_CHAIN = 64, SND_CANNON = 67, SND_RAVEN1 = 61 };
-
 // How a falling scrap (feather, leaf, chain part, card part) moves and looks.
 struct Scrap {
   int hidden;        // frames before it shows (and starts to fall)
@@ -26,10 +24,6 @@ static const Scrap chainparts = {40, 0.03f, false, 0.98f, false, false, false};
 static const Scrap cardparts = {0, 0.03f, false, 0.98f, false, false, false};
 
 static void scrap(int s, const Scrap& k, const Image& img) {
-  if (slowframe()) {
-    freeeffect(s);
-    return;
-  }
   int age = ++effect_age[s];
   if (age <= k.hidden) return;
   if (age == k.hidden + 1) {
@@ -37,7 +31,7 @@ static void scrap(int s, const Scrap& k, const Image& img) {
     effect_angle[s] = k.randomangle ? float(rnd(1, 360)) : 0;
     if (k.sway)
       for (int i = 0; i < 3; i++)
-        if (rnd(1, 2) == 1) playsfx(SND_RAVEN1 + i, effect_x[s]);
+        if (rnd(1, 2) == 1) playsfx(SFX_RAVEN1 + i, effect_x[s]);
   }
   effect_vx[s] *= k.drag;
   if (k.dragy) effect_vy[s] *= k.drag;
@@ -65,8 +59,14 @@ static float toolgrow(int s) {
   return sc;
 }
 
-// 11091: the cannon fires its ball at the ravens.
-static void cannon(int s) {
+void runfeathers(int s, int) { scrap(s, feathers, featherimage[s % 5 + 1]); }
+void runleaves(int s, int) { scrap(s, leaves, jungleimage[s % 5 + 1]); }
+// The broken chain throws its six pieces as chain parts 1..6.
+void runchainpart(int s, int k) { scrap(s, chainparts, numberedimage(chainpartimage, 6, k)); }
+void runcardpart(int s, int n) { scrap(s, cardparts, numberedimage(cardpartimage, 4, n)); }
+
+// The cannon fires its ball at the ravens.
+void runcannon(int s, int) {
   float sc = toolgrow(s);
   int age = ++effect_age[s];
   float x = effect_x[s], y = effect_y[s];
@@ -78,17 +78,17 @@ static void cannon(int s) {
   else
     effdraw(bombimage[3], x + (-12 - (age - 30) * 10) * sc,
             y + sc * (-30 - 150 * sindeg((age - 30) * 4.0f)), 0, 0, sc, sc);
-  if (age == 30) playsfx(SND_CANNON, x);
+  if (age == 30) playsfx(SFX_CANNON, x);
   setalphaclamped(effalpha);
   if (age > 69) freeeffect(s);
 }
 
-// 11093 and 11101: the machete and the chain cutter glide to their target and strike.
+// The machete and the chain cutter glide to their target and strike.
 static void cutter(int s, bool machete) {
   glide(s, effect_targetx[s], effect_targety[s], 0.1f);
   float sc = toolgrow(s);
   int age = ++effect_age[s];
-  if (age == 42) playsfx(machete ? SND_MACHETE_JUNGLE : SND_CHAIN, effect_x[s]);
+  if (age == 42) playsfx(machete ? SFX_JUNGLE : SFX_SOLITAIRE_CHAIN, effect_x[s]);
   if (machete) {
     int k = std::clamp((age - 30) / 5 + 1, 1, 4);
     effdraw(macheteimage[k], effect_x[s] - 80, effect_y[s] + 34, 0, 0, sc, sc);
@@ -99,24 +99,14 @@ static void cutter(int s, bool machete) {
   if (age > 69) freeeffect(s);
 }
 
-// 41000: the shotgun blast, four frames.
-static void shotgunblast(int s) {
+void runmachete(int s, int) { cutter(s, true); }
+void runchaincutter(int s, int) { cutter(s, false); }
+
+// The shotgun blast, four frames.
+void runshot(int s, int) {
   int age = ++effect_age[s];
   setalphaclamped(1);
   drawimgframerotscaled(shotgunimage, effect_x[s], effect_y[s], age - 1, 4, 0, 1, 1);
   setalphaclamped(effalpha);
   if (age > 4) freeeffect(s);
-}
-
-void runsolitaire(int s) {
-  int t = effect_type[s];
-  if (t == 11090) scrap(s, feathers, featherimage[s % 5 + 1]);
-  else if (t == 11091) cannon(s);
-  else if (t == 11092) scrap(s, leaves, jungleimage[s % 5 + 1]);
-  else if (t == 11093) cutter(s, true);
-  // The broken chain throws its six pieces as kinds 11095..11100: pictures 1..6.
-  else if (t <= 11100) scrap(s, chainparts, numberedimage(chainpartimage, 6, t - 11094));
-  else if (t == 11101) cutter(s, false);
-  else if (t == 41000) shotgunblast(s);
-  else scrap(s, cardparts, numberedimage(cardpartimage, 4, t - 41009));
 }

@@ -9,8 +9,6 @@
 #include "ui/coins.h"
 #include "shop/shop.h"
 
-enum { SND_MACHETE = 34, SND_BOSSHIT = 42 };
-
 // `count` effects of `type` scattered by dx in -rx..rx, dy in dylo..dyhi around (x, y),
 // flying outwards at `speed` times their offset.
 static void scatter(float x, float y, int count, int type, int rx, int dylo, int dyhi,
@@ -22,39 +20,40 @@ static void scatter(float x, float y, int count, int type, int rx, int dylo, int
 }
 
 void spawndust(float x, float y, int c) {
-  scatter(x, y, 5, 840 + c, 20, -20, 6, 0.3f);
-  scatter(x, y, 20, 100 + c, 20, -20, 6, 0.3f);
+  scatter(x, y, 5, EFFECT_DUSTSTAR + c, 20, -20, 6, 0.3f);
+  scatter(x, y, 20, EFFECT_GLOWPARTICLE + c, 20, -20, 6, 0.3f);
 }
 
 void spawncardburst(float x, float y) {
-  for (int i = 0; i < 4; i++) scatter(x, y, 1, 41009 + rnd(1, 4), 68, -50, 50, 0.1f);
-  spawneffect(x, y, 578, 0, 0);
+  for (int i = 0; i < 4; i++) scatter(x, y, 1, EFFECT_CARDPART + rnd(1, 4), 68, -50, 50, 0.1f);
+  spawneffect(x, y, EFFECT_EXTRACARDGLOW, 0, 0);
 }
 
 void spawnstarburst(float x, float y) {
-  scatter(x, y, 25, 993, 68, -100, 100, 0.1f);
-  spawneffect(x, y, 578, 0, 0);
+  scatter(x, y, 25, EFFECT_BURSTSTAR, 68, -100, 100, 0.1f);
+  spawneffect(x, y, EFFECT_EXTRACARDGLOW, 0, 0);
 }
 
 void spawnsplash(float x, float y) {
-  scatter(x, y, 20, 108, 20, -20, 10, 0.1f);
-  for (int i = 0; i < 5; i++) spawneffect(x + rnd(-20, 20), y + rnd(-20, 10), 839, 0, 0);
+  scatter(x, y, 20, EFFECT_GLOWPARTICLE + 8, 20, -20, 10, 0.1f);
+  for (int i = 0; i < 5; i++) spawneffect(x + rnd(-20, 20), y + rnd(-20, 10), EFFECT_OILDROP, 0, 0);
 }
 
 void spawnhitburst(float x, float y, int c) {
   coinspray(coinsperhit, x, y);  // paid when the item was sent to the zombie
-  playsfx(SND_BOSSHIT, x);
+  playsfx(SFX_BOSSHIT, x);
   spawnsparks(x, y, 5, c);
   for (int a = 20; a <= 360; a += 20)
     spawnsparks(x + 20 * cosdeg(float(a)), y + 20 * sindeg(float(a)), 1, c);
   int n = std::min(fps / 2, 10);
   for (int i = 1; i <= n; i++)
-    spawneffect(x, y, 100 + c, cosdeg(i * 36.0f) * rnd(1, 7), sindeg(i * 36.0f) * rnd(1, 7));
-  spawneffect(x, y, 40100 + c, 0, 0);
+    spawneffect(x, y, EFFECT_GLOWPARTICLE + c, cosdeg(i * 36.0f) * rnd(1, 7),
+                sindeg(i * 36.0f) * rnd(1, 7));
+  spawneffect(x, y, EFFECT_HITFLASH + c, 0, 0);
 }
 
 void spawnstickeraward(float x, float y, int sticker) {
-  if (sticker >= 1 && sticker <= 20) spawneffect(x, y, 42300 + sticker, 0, 0);
+  if (sticker >= 1 && sticker <= 20) spawneffect(x, y, EFFECT_STICKERAWARD + sticker, 0, 0);
 }
 
 // Debris thrown in a circle of radius 1..rmax around (x, y).
@@ -67,18 +66,18 @@ static void ringdebris(float x, float y, int type, int rmax) {
   }
 }
 
-void spawnfeathers(float x, float y) { ringdebris(x, y, 11090, 50); }
+void spawnfeathers(float x, float y) { ringdebris(x, y, EFFECT_FEATHERS, 50); }
 
 void spawnleaves(float x, float y) {
-  ringdebris(x, y, 11092, 100);
-  playsfx(SND_MACHETE, x);
+  ringdebris(x, y, EFFECT_LEAVES, 100);
+  playsfx(SFX_MACHETE, x);
 }
 
-// Six chain parts at fixed offsets, each of type 11094 + k.
+// Six chain parts k at fixed offsets.
 static void chaindebris(float x, float y, const int (&off)[6][2], const int (&k)[6]) {
   for (int i = 0; i < 6; i++) {
-    int s = spawneffect(x + off[i][0], y + off[i][1], 11094 + k[i], rnd(-100, 100) * 0.01f,
-                        rnd(-50, 50) * 0.01f);
+    int s = spawneffect(x + off[i][0], y + off[i][1], EFFECT_CHAINPART + k[i],
+                        rnd(-100, 100) * 0.01f, rnd(-50, 50) * 0.01f);
     effect_age[s] = 0;
   }
 }

@@ -13,14 +13,6 @@
 #include "map/maprules.h"
 #include "platform/platform.h"
 
-// Sounds of the map, by their index in the sound table.
-enum MapSound {
-  SFX_LEVELUNLOCK = 4,    // map/levelunlock.ogg: a revealed point opens
-  SFX_LINEOUT = 7,        // map/lineout.ogg: a checklist line is struck out
-  SFX_STEP = 20,          // map/step1.ogg: a footstep of the trail
-  SFX_ADDLINE = 23,       // map/addline.ogg: the checklist gets its last line
-  SFX_LEVELSELECT = 32,   // map/levelselection.ogg: a point or the play button is chosen
-};
 // The trail of the map's points as the keyboard's and the pad's focus follows it.
 enum { MAP_TRAIL = 1 };
 // The limping steps of the boardwalk (points 41..50): map/hink1.ogg .. hink5.ogg.

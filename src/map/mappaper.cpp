@@ -80,7 +80,7 @@ static void playnewest(int p) {
     reset_player_data_for_new_level();
   maplevel = players[p].player_maxlevel;
   choosemappoint(p, maplevel);
-  playsfx(SFX_LEVELSELECT, float(mousex));
+  playsfx(SFX_LEVELSELECTION, float(mousex));
   beginpoint(players[p].player_maxlevel);
 }
 
@@ -88,12 +88,13 @@ void drawmapbar() {
   int p = mapplayer();
   if (key_f5 == 1 && mapeditor == 1) writemappoints();
   float y = float(screenheight - 50);
-  if (button(float(halfwidth - 300), y, 3, 1, menutext(14, 4)) == 3 && popupanim == 0 &&
+  if (buttonclicked(float(halfwidth - 300), y, BUTTON_TEXT, 1, menutext(14, 4)) && popupanim == 0 &&
       activegroup == 1)
     starttransition(SCREEN_MENU);
   std::string play = menutext(14, players[p].player_maxlevel > 100 ? 10 : 6);
-  if (button(float(halfwidth), y, 4, 1, play) == 3) playnewest(p);
-  if (button(float(halfwidth + 300), y, 3, 1, menutext(14, 11)) == 3) openpopup(POPUP_ALBUM);
+  if (buttonclicked(float(halfwidth), y, BUTTON_PLAY, 1, play)) playnewest(p);
+  if (buttonclicked(float(halfwidth + 300), y, BUTTON_TEXT, 1, menutext(14, 11)))
+    openpopup(POPUP_ALBUM);
 
   int fresh = newstickercount();
   if (fresh > 0) {

@@ -17,7 +17,7 @@
 #include "textadventure/textadventure.h"
 #include "ui/ui.h"
 
-const int limpsounds[5] = {11, 21, 25, 39, 68};
+const int limpsounds[5] = {SFX_HINK1, SFX_HINK2, SFX_HINK3, SFX_HINK4, SFX_HINK5};
 
 int maplevel = 0;
 float mapscroll = 0, mapscrolltarget = 0;

@@ -15,7 +15,6 @@
 #include "textadventure/textadventure.h"
 #include "ui/ui.h"
 
-enum { EFFECT_MAPPOINT = 12000 };  // the burst that opens a point, scrolling with the map
 
 int mapiconfor(int n) {
   if (episodeat(n)) return 4;
@@ -41,7 +40,7 @@ static bool nearscreen(float sx) { return sx > -150 && sx < screenwidth + 150; }
 
 static int stepsound(int n, int k) {
   if (stepset(n) == 2 && k % 2 == 1) return limpsounds[rnd(0, 4)];
-  return SFX_STEP;
+  return SFX_STEP1;
 }
 
 static void drawtrail(int maxlevel) {
@@ -127,7 +126,7 @@ static void choosepoint(int p, int n) {
   if (pointdiscardsunfinished(players[p].adload, players[p].player_mappoint, n)) reset_player_data_for_new_level();
   maplevel = n;
   choosemappoint(p, n);
-  playsfx(SFX_LEVELSELECT, float(mousex));
+  playsfx(SFX_LEVELSELECTION, float(mousex));
   beginpoint(n);
 }
 

@@ -13,15 +13,10 @@
 
 namespace {
 
+// The pictures (glows, rings and dirt of the same number) of the board's effects.
 enum {
-  SND_TURNUP = 5, SND_STONE = 30, SND_SAND = 36, SND_WOOD = 37, SND_KILLBOSS = 51,
-  SND_BOMB = 57, SND_BOMBBUILD = 58, SND_HINT = 59, SND_OILAPPEAR = 70, SND_CHAIN = 71,
-  SND_MATCHSERIES = 103  // m3 .. m8: 103 .. 108
-};
-enum {
-  EFFECT_STEAM = 101, EFFECT_BOMBSPARK = 109, EFFECT_RING = 200, EFFECT_BURST = 307,
-  EFFECT_DROP = 309, EFFECT_ITEM = 10000, EFFECT_FLYINGITEM = 10400, EFFECT_EXPLOSION = 10577,
-  EFFECT_VANISH = 40200
+  STEAM_GLOW = 1, BOMB_GLOW = 9, BURST_RING = 7, DROP_RING = 9, UNCHAIN_DIRT1 = 8,
+  UNCHAIN_DIRT2 = 9
 };
 
 float sx(int x) { return float(x + match3board.boardxoff); }
@@ -34,16 +29,17 @@ void particles(float x, float y, int type, int n) {
 
 // Ground cleared: its effect and its particles, by the ground it was.
 void groundcleared(float x, float y, int kind) {
-  static const int burst[6] = {0, 302, 301, 308, 304, 307};
+  static const int picture[6] = {0, 2, 1, 8, 4, 7};
   if (kind < GROUND_MOSS || kind > GROUND_FIVE) return;
-  spawneffect(x, y, burst[kind], 0, 0);
-  particles(x, y, burst[kind] + 700, 20);
+  spawneffect(x, y, EFFECT_BIGRING + picture[kind], 0, 0);
+  particles(x, y, EFFECT_DIRT + picture[kind], 20);
 }
 
 void bombmade(float x, float y, int sparks) {
-  playsfx(SND_BOMBBUILD, x);
-  for (int i = 0; i < sparks; i++) spawneffect(x, y, EFFECT_BOMBSPARK, float(rnd(-7, 7)), float(rnd(-7, 7)));
-  spawneffect(x, y, EFFECT_DROP, 0, 0);
+  playsfx(SFX_BOMBBUILD, x);
+  for (int i = 0; i < sparks; i++)
+    spawneffect(x, y, EFFECT_GLOWPARTICLE + BOMB_GLOW, float(rnd(-7, 7)), float(rnd(-7, 7)));
+  spawneffect(x, y, EFFECT_BIGRING + DROP_RING, 0, 0);
 }
 
 void fed(const M3Event& e) {
@@ -61,8 +57,8 @@ void satisfied(const M3Event& e) {
   float x = sx(e.x), y = float(e.y);
   spawnsparks(x, y, 10, 2);
   float scale = e.b <= 1 ? 1.0f : e.b == 2 ? 1.5f : 2.0f;
-  spawneffect(x, y, EFFECT_VANISH, scale, 0);
-  playsfx(SND_KILLBOSS, x);
+  spawneffect(x, y, EFFECT_ZOMBIEVANISH, scale, 0);
+  playsfx(SFX_KILLBOSS, x);
 }
 
 // The board decided the level: the result is booked for the player in this frame, and the
@@ -79,52 +75,55 @@ void levelend(const M3Event& e) {
 void event(const M3Event& e) {
   float x = sx(e.x), y = float(e.y);
   switch (e.kind) {
-    case M3EV_SWAP: playsfx(SND_TURNUP, x); break;
+    case M3EV_SWAP: playsfx(SFX_TURNUP, x); break;
     case M3EV_MATCH:
-      playsfx(SND_TURNUP, x);
-      playsfx(SND_MATCHSERIES + (e.a < 5 ? e.a : 5), x);
+      playsfx(SFX_TURNUP, x);
+      playsfx(SFX_M3 + (e.a < 5 ? e.a : 5), x);  // m3.ogg .. m8.ogg along the series
       break;
     case M3EV_REMOVED:
-      spawneffect(x, y, EFFECT_ITEM + e.a, 0, 0);
+      spawneffect(x, y, EFFECT_VANISHINGITEM + e.a, 0, 0);
       spawnsparks(x, y, 2, m3sparkcolour(e.a));
       break;
-    case M3EV_BLASTED: spawneffect(x, y, EFFECT_ITEM + e.a, 0, 0); break;
+    case M3EV_BLASTED: spawneffect(x, y, EFFECT_VANISHINGITEM + e.a, 0, 0); break;
     case M3EV_COINS: coinspray(e.b, x, y); break;
     case M3EV_BOMBMADE: bombmade(x, y, e.a); break;
     case M3EV_BOMB:
-      playsfx(SND_BOMB, x);
+      playsfx(SFX_BOMB, x);
       spawnsparks(x, y, 11, 9);
       spawneffect(x, y, EFFECT_EXPLOSION, 0, 0);
       break;
     case M3EV_GROUND: groundcleared(x, y, e.a); break;
     case M3EV_BLOCK:
-      spawneffect(x, y, EFFECT_BURST, 0, 0);
-      particles(x, y, EFFECT_BURST + 700, 30);
-      spawneffect(x, y, EFFECT_ITEM + e.a, 0, 0);
+      spawneffect(x, y, EFFECT_BIGRING + BURST_RING, 0, 0);
+      particles(x, y, EFFECT_DIRT + BURST_RING, 30);
+      spawneffect(x, y, EFFECT_VANISHINGITEM + e.a, 0, 0);
       break;
     case M3EV_UNCHAINED:
-      spawneffect(x, y, EFFECT_BURST, 0, 0);
+      spawneffect(x, y, EFFECT_BIGRING + BURST_RING, 0, 0);
       for (int i = 1; i <= 15; i++) {
-        spawneffect(x, y, 1008, cosdeg(i * 36.0f) * rnd(1, 7), sindeg(i * 36.0f) * rnd(1, 7));
-        spawneffect(x, y, 1009, cosdeg(i * 36.0f) * rnd(1, 7), sindeg(i * 36.0f) * rnd(1, 7));
+        spawneffect(x, y, EFFECT_DIRT + UNCHAIN_DIRT1, cosdeg(i * 36.0f) * rnd(1, 7),
+                    sindeg(i * 36.0f) * rnd(1, 7));
+        spawneffect(x, y, EFFECT_DIRT + UNCHAIN_DIRT2, cosdeg(i * 36.0f) * rnd(1, 7),
+                    sindeg(i * 36.0f) * rnd(1, 7));
       }
-      spawneffect(x, y, EFFECT_ITEM + e.a, 0, 0);
-      playsfx(SND_CHAIN, x);
+      spawneffect(x, y, EFFECT_VANISHINGITEM + e.a, 0, 0);
+      playsfx(SFX_MATCH3_CHAIN, x);
       break;
-    case M3EV_DROP: spawneffect(x, y, EFFECT_DROP, 0, 0); break;
+    case M3EV_DROP: spawneffect(x, y, EFFECT_BIGRING + DROP_RING, 0, 0); break;
     case M3EV_SOUND: {
-      static const int sound[4] = {0, SND_SAND, SND_WOOD, SND_STONE};
+      static const int sound[4] = {0, SFX_SAND, SFX_WOOD, SFX_STONE};
       if (e.a >= 1 && e.a <= 3) playsfx(sound[e.a], x);
       break;
     }
     case M3EV_LAVABUBBLE:
-      spawneffect(x, y, EFFECT_STEAM, rnd(-100, 100) * 0.02f, rnd(-180, 20) * 0.02f);
+      spawneffect(x, y, EFFECT_GLOWPARTICLE + STEAM_GLOW, rnd(-100, 100) * 0.02f,
+                  rnd(-180, 20) * 0.02f);
       break;
     case M3EV_OIL:
       spawnsplash(x, y);
-      playsfx(SND_OILAPPEAR, x);
+      playsfx(SFX_OILAPPEAR, x);
       break;
-    case M3EV_HINT: playsfx(SND_HINT, x); break;
+    case M3EV_HINT: playsfx(SFX_MATCH3_HINT, x); break;
     case M3EV_FED: fed(e); break;
     case M3EV_GAVEUP: spawndust(x, y, 1); break;
     case M3EV_SATISFIED: satisfied(e); break;

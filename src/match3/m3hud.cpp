@@ -16,7 +16,6 @@
 #include "ui/ui.h"
 
 namespace {
-enum { SND_STARDISAPPEAR = 43 };
 // The star markers sit on the bar's lower edge and their numbers just under them
 // inside the panel (on the sky below it they were hard to read).
 enum { BAR_LENGTH = 350, MARKER_Y = 19, NUMBER_Y = 31 };
@@ -45,7 +44,7 @@ void drawmovesbar(float x, float y, int limit, int star2, int star3, int used) {
     int p = int(float(values[j]) / limit * BAR_LENGTH);
     int mark = hasplayer() ? players[currentplayer].player_starmarks[j] : 20;
     if (j > 1 && p + 1 < from) {
-      if (mark > 0 && --mark == 18) playsfx(SND_STARDISAPPEAR, x + p);
+      if (mark > 0 && --mark == 18) playsfx(SFX_STARDISAPPEAR, x + p);
     } else {
       mark = 20;
     }
@@ -69,7 +68,7 @@ void drawm3hud() {
   float bx = screenwidth == 1440 ? float(screenwidth - 145) : float(screenwidth - 150);
   float by = screenwidth == 1440 ? 150.0f : 54.0f;
   bool open = popupanim == 0 && activegroup == 1 && leveldone == 0 && pausestate == -1;
-  bool clicked = button(bx, by, 3, 1, gametext(3, 3)) == 3;
+  bool clicked = buttonclicked(bx, by, BUTTON_TEXT, 1, gametext(3, 3));
   if (open && (clicked || (key_escape == 1 && escapedelay == 30))) openpopup(POPUP_INGAME);
   drawtext(std::to_string(b.goalcells) + " " + gametext(6, 1), rx - 600, 19, 2, 1);
   int wanted = b.goal - std::min(b.collected, b.goal);

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum { EFFECT_STEAM = 101 };
-
 // The base angles of the wanted items' bubbles (degrees, 90 straight down) for the places
 // still holding a colour, and the bubbles' radius at full size.
 int bubbleangles(const M3Order& o, int n, int* place, float* angle, float& radius) {
@@ -105,7 +103,7 @@ void drawwalkers() {
       if (w.look >= 1 && w.look <= 5)
         drawimgrotscaled(zombieimage[w.look], w.x + b.boardxoff, w.y, -w.dir * w.tilt * 5,
                          float(w.dir), 1, 0);
-      if (rnd(1, 3) == 1) spawneffect(w.x + b.boardxoff, w.y, EFFECT_STEAM, 0, -1);
+      if (rnd(1, 3) == 1) spawneffect(w.x + b.boardxoff, w.y, EFFECT_GLOWPARTICLE + 1, 0, -1);  // steam
     }
   int c = int(fade);
   plat_setcolor(c, c, c);

@@ -40,11 +40,11 @@ void instmenu() {
 // A link button of the price table: shown when its switch line is exactly "1".
 static void linkbutton(int line, float x, float y, int kind) {
   if (pricetext(3, line) != "1") return;
-  if (button(x, y, kind, 1, "") == 3) plat_openurl(pricetext(3, line + 1));
+  if (buttonclicked(x, y, kind, 1, "")) plat_openurl(pricetext(3, line + 1));
 }
 
 static void playbutton() {
-  if (button(float(halfwidth), menubuttony[1], 12, 1, menutext(12, 1)) != 3) return;
+  if (!buttonclicked(float(halfwidth), menubuttony[1], BUTTON_MENUPLAY, 1, menutext(12, 1))) return;
   if (currentplayer < 0) createfirstplayer();
   else if (players[currentplayer].player_mappoint == 0) openpopup(POPUP_COINPLAN);
   else openpopup(POPUP_CONTINUE);
@@ -61,17 +61,20 @@ void showmenu() {
   menuframes++;
   activegroup = popupanim > 0 ? 2 : 1;
   plat_setalpha(std::min(1.0f, menuframes * 0.05f));
-  linkbutton(1, 90, float(screenheight - 340), 1);
-  linkbutton(3, 180, float(screenheight - 150), 2);
+  linkbutton(1, 90, float(screenheight - 340), BUTTON_LINK1);
+  linkbutton(3, 180, float(screenheight - 150), BUTTON_LINK2);
   static const float targets[5] = {0, 670, 800, 900, 1000};
   for (int i = 1; i <= 4; i++) {
     menubuttontarget[i] = targets[i];
     menubuttony[i] += (menubuttontarget[i] - menubuttony[i]) * 0.1f;
   }
   playbutton();
-  if (button(float(halfwidth), menubuttony[2], 17, 1, menutext(12, 2)) == 3) openpopup(POPUP_OPTIONS);
-  if (button(float(halfwidth), menubuttony[3], 17, 1, menutext(12, 3)) == 3) openpopup(POPUP_PLAYERLIST);
-  if (button(float(halfwidth), menubuttony[4], 17, 1, menutext(12, 4)) == 3) openpopup(POPUP_EXIT);
+  if (buttonclicked(float(halfwidth), menubuttony[2], BUTTON_SETTINGS, 1, menutext(12, 2)))
+    openpopup(POPUP_OPTIONS);
+  if (buttonclicked(float(halfwidth), menubuttony[3], BUTTON_SETTINGS, 1, menutext(12, 3)))
+    openpopup(POPUP_PLAYERLIST);
+  if (buttonclicked(float(halfwidth), menubuttony[4], BUTTON_SETTINGS, 1, menutext(12, 4)))
+    openpopup(POPUP_EXIT);
   menuplayerline(float(halfwidth), 430);
   plat_setalpha(1);
   drawsparks(1);

@@ -27,7 +27,7 @@ std::string activename() { return isslot(currentplayer) ? players[currentplayer]
 // that is already fading out does not take it again: Escape still held would otherwise cancel
 // a second time and bring the list back.
 bool closecross() {
-  bool clicked = button(cx() + 386, cy() - 84, 18, 2, "") == 3;
+  bool clicked = buttonclicked(cx() + 386, cy() - 84, BUTTON_CLOSE, 2, "");
   return popupdir == 1 && (clicked || key_escape == 1);
 }
 
@@ -103,10 +103,13 @@ void playerlist() {
   drawpopupframe(FRAME_BIG, menutext(4, 1));
   drawlistrows();
   bool escapepressed = key_escape == 1 && escapedelay == 30;  // once per press
-  if (button(cx(), cy() + 380, 3, 2, menutext(4, 6)) == 3 || escapepressed) leaveplayerlist();
-  if (button(cx() - 350, cy() + 380, 3, newplayerenabled() ? 2 : -1, menutext(4, 4)) == 3)
+  if (buttonclicked(cx(), cy() + 380, BUTTON_TEXT, 2, menutext(4, 6)) || escapepressed)
+    leaveplayerlist();
+  if (buttonclicked(cx() - 350, cy() + 380, BUTTON_TEXT, newplayerenabled() ? 2 : -1,
+                    menutext(4, 4)))
     newplayer();
-  if (button(cx() + 350, cy() + 380, 3, deleteplayerenabled() ? 2 : -1, menutext(4, 5)) == 3) {
+  if (buttonclicked(cx() + 350, cy() + 380, BUTTON_TEXT, deleteplayerenabled() ? 2 : -1,
+                    menutext(4, 5))) {
     openpopupfully(POPUP_DELETEPLAYER);
   }
 }
@@ -121,7 +124,7 @@ void nameentry() {
     cancelname();
     return;
   }
-  if (button(cx(), cy() + 270, 3, 2, menutext(5, 3)) == 3 && checkname()) acceptname();
+  if (buttonclicked(cx(), cy() + 270, BUTTON_TEXT, 2, menutext(5, 3)) && checkname()) acceptname();
   else if (popupid == POPUP_NAMEENTRY) padkeyboard();
 }
 
@@ -134,7 +137,7 @@ void deleteplayer() {
     openpopupfully(POPUP_PLAYERLIST);
     return;
   }
-  if (button(cx(), cy() + 270, 3, 2, menutext(6, 4)) == 3) deleteactiveplayer();
+  if (buttonclicked(cx(), cy() + 270, BUTTON_TEXT, 2, menutext(6, 4))) deleteactiveplayer();
 }
 
 void nametaken() {
@@ -142,5 +145,5 @@ void nametaken() {
   drawtext(menutext(16, 2), cx(), cy() - 10, 3, 8);
   drawtext(activename(), cx(), cy() + 60, 3, 9);
   drawtext(menutext(16, 3), cx(), cy() + 130, 3, 8);
-  if (button(cx(), cy() + 270, 3, 2, menutext(6, 4)) == 3) deleteactiveplayer();
+  if (buttonclicked(cx(), cy() + 270, BUTTON_TEXT, 2, menutext(6, 4))) deleteactiveplayer();
 }

@@ -170,7 +170,7 @@ void acceptname() {
   savesettings(0);
   saveplayer(currentplayer);
   entryfromplay = 0;
-  playsfx(50, (float)halfwidth);
+  playsfx(SFX_SELECT, (float)halfwidth);
   popupid = POPUP_COINPLAN;  // the coin plan choice follows in the same popup
 }
 

@@ -10,7 +10,7 @@
 #include "text/text.h"
 
 namespace {
-enum { FIREFLY = 15000, FLYER_SECTION = 11, FLYER_NAME = 14, FLYER_KIND = 15, FLYER_TICKET = 16 };
+enum { FLYER_SECTION = 11, FLYER_NAME = 14, FLYER_KIND = 15, FLYER_TICKET = 16 };
 
 float carbuttonx(const Room& r) { return carx(r) + 290; }
 float carbuttony(const Room& r) { return cary(r) + 600; }
@@ -29,7 +29,7 @@ void cablesparks(const Room& r) {
   const float ends[2][2] = {{r.cx - 321, r.cy - 27}, {r.cx - 284, r.cy - 3}};
   for (const auto& e : ends) {
     if (rnd(1, 60) != 1) continue;
-    spawneffect(e[0], e[1], FIREFLY, 0, 0);
+    spawneffect(e[0], e[1], EFFECT_FIREFLY, 0, 0);
     playsfx(SFX_ELECTRIC, e[0]);
   }
 }

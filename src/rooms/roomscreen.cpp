@@ -160,7 +160,7 @@ void roommenubutton() {
                  pausestate == -1;
   int c = int(fade * dimfactor);  // in full light while the room is darkened
   plat_setcolor(c, c, c);
-  bool clicked = button(150, float(screenheight - 50), 3, 1, gametext(6, 10)) == 3;
+  bool clicked = buttonclicked(150, float(screenheight - 50), BUTTON_TEXT, 1, gametext(6, 10));
   if (!enabled) return;
   if (clicked || (key_escape == 1 && escapedelay == 30)) openpopup(POPUP_INGAME);
 }

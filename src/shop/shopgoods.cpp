@@ -18,7 +18,6 @@
 #include "ui/ui.h"
 
 namespace {
-enum { SFX_CASH = 83, SFX_PLENTY = 84, SFX_SELL = 85 };
 enum { FLASH_FRAMES = 30, NEW_FRAMES = 29, GLOW_FRAMES = 10, SELL_SPARKS = 40 };
 
 const int slotx[EXTRA_SLOTS + 1] = {0, 111, 255, 399};
@@ -79,7 +78,7 @@ void buyoffer(int k) {
   Booking bought = shopbooking(BOOK_EXTRABOUGHT, shopprice[k + 1], offerkind(k));
   if (bought.result == SHOP_NOCOINS) return refused(HINT_NOCOINS);
   if (bought.result == SHOP_NOSLOT) return refused(HINT_NOSLOT);
-  playsfx(SFX_CASH, offerx(k));
+  playsfx(SFX_SHOP_CASH, offerx(k));
   if (bought.b >= 1 && bought.b <= EXTRA_SLOTS) slotnew[bought.b] = 1;
 }
 }  // namespace
@@ -108,11 +107,11 @@ void drawbundle() {
   }
 
   int total = wildcardsetprice(owned(), shopprice[1]);
-  if (button(w - 250, 1020, 9, 1, "") == 3) {
+  if (buttonclicked(w - 250, 1020, BUTTON_BUY, 1, "")) {
     if (shopbooking(BOOK_WILDCARDSET).result == SHOP_NOCOINS) {
       refused(HINT_NOCOINS);
     } else {
-      playsfx(SFX_CASH, w - 250);
+      playsfx(SFX_SHOP_CASH, w - 250);
       if (total > 0) bundleflash = 1;  // with all eight owned there is nothing to flash
     }
   }
@@ -164,7 +163,7 @@ void drawoffers() {
       }
     }
     if (offerglow[k] > 0) drawglow(img, x, offery, 0, 0.05f * offerglow[k]);
-    if (button(x, 475, 9, 1, "") == 3) buyoffer(k);
+    if (buttonclicked(x, 475, BUTTON_BUY, 1, "")) buyoffer(k);
     drawtext(std::to_string(shopprice[k + 1]), x, offerpricey, 2, PRICE_FONT);
   }
 }

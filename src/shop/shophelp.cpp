@@ -14,7 +14,6 @@
 int shophint = 0, shophinttimer = 0, shophintprice = 2;
 
 namespace {
-enum { SFX_HINT = 82 };
 enum { HINT_FULL = 20, HINT_FADEOUT = 80, HINT_END = 100 };
 // The first of the hint's two lines in game section 10, for hints 1..8.
 const int hintline[9] = {0, 2, 4, 6, 10, 12, 14, 16, 18};
@@ -63,7 +62,7 @@ void showshophint(int k) {
   }
   shophint = k;
   shophinttimer = 1;
-  playsfx(SFX_HINT, float(halfwidth));
+  playsfx(SFX_SHOP_HINT, float(halfwidth));
 }
 
 void drawshophint() {
@@ -106,7 +105,7 @@ void shophelp() {
   float tut1y = hh + (narrow ? 470 : 460);
   drawimg(shophelpimage[1], hw, tut1y);
   text(6, hw, tut1y - 140, 300);
-  bool close = button(float(screenwidth - 160), 50, 3, 2, menutext(42, 7)) == 3;
+  bool close = buttonclicked(float(screenwidth - 160), 50, BUTTON_TEXT, 2, menutext(42, 7));
   if (key_escape == 1 && escapedelay == 30) close = true;
   if (close && popupdir == 1) closepopup();
 }

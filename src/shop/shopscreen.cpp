@@ -76,8 +76,7 @@ void drawfire() {
 }
 
 // The French labels run longer: their buttons have a wider picture of their own.
-enum { SHOPBUTTON = 10, SHOPBUTTON_WIDE = 33 };
-int shopbuttonkind() { return language == "FR" ? SHOPBUTTON_WIDE : SHOPBUTTON; }
+int shopbuttonkind() { return language == "FR" ? BUTTON_SHOPWIDE : BUTTON_SHOP; }
 
 void shopbuttons() {
   int kind = shopbuttonkind();
@@ -86,12 +85,12 @@ void shopbuttons() {
   float backx = stacked ? hw : hw - 200, backy = stacked ? hh + 300 : hh + 360;
   float playx = stacked ? hw : hw + 200, playy = stacked ? hh + 400 : hh + 360;
   float helpy = stacked ? hh + 500 : hh + 480;
-  if (button(backx, backy, kind, 1, gametext(10, 20)) == 3) starttransition(SCREEN_MAP);
-  if (button(playx, playy, kind, 1, gametext(10, 21)) == 3) {
+  if (buttonclicked(backx, backy, kind, 1, gametext(10, 20))) starttransition(SCREEN_MAP);
+  if (buttonclicked(playx, playy, kind, 1, gametext(10, 21))) {
     if (shophasplayer()) saveplayer(currentplayer);
     starttransition(SCREEN_LEVEL);
   }
-  if (button(hw, helpy, kind, 1, gametext(10, 22)) == 3) {
+  if (buttonclicked(hw, helpy, kind, 1, gametext(10, 22))) {
     loadshophelp();
     openpopup(POPUP_SHOPHELP);
   }

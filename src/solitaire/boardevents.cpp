@@ -14,16 +14,6 @@
 
 namespace {
 
-enum {
-  SND_WILDCARDADD1 = 17, SND_WILDCARDADD3 = 19, SND_CARDSTABLE = 28, SND_CARDCOLUMN = 29,
-  SND_BFGSLAP = 40, SND_CLEAREDCOLUMN = 46, SND_CASH = 47,
-  SND_LONGDRIVE = 49, SND_MAXBONUS = 79, SND_JOKER = 86, SND_SHOTGUN1 = 87, SND_SHOTGUN2 = 88,
-  SND_KILLEDZOMBIE = 89, SND_BOWLING1 = 90, SND_BOWLING3 = 92, SND_BASEBALL = 93
-};
-enum {
-  EFFECT_CANNON = 11091, EFFECT_MACHETE = 11093, EFFECT_CHAINCUTTER = 11101, EFFECT_SHOT = 41000
-};
-
 const BoardCard* cardat(int slot) {
   return slot >= 1 && slot <= BOARD_SLOTS ? &solitaireboard.card[slot] : nullptr;
 }
@@ -57,11 +47,11 @@ void knockedaway(const BoardCard& c, int power, int coins) {
   coinspray(coins, power == CARD_ZOMBIEBLASTER ? x : x + 68, placey(c));
   stableeffect();
   if (power == CARD_ZOMBIESLAP) {
-    playsfx(SND_BASEBALL, x);
-    playsfx(SND_KILLEDZOMBIE, x);
+    playsfx(SFX_BASEBALL, x);
+    playsfx(SFX_KILLEDZOMBIE, x);
   } else if (power == CARD_SHOTGUN) {
-    playsfx(SND_SHOTGUN2, float(mousex));
-    playsfx(SND_KILLEDZOMBIE, float(mousex));
+    playsfx(SFX_SHOTGUN2, float(mousex));
+    playsfx(SFX_KILLEDZOMBIE, float(mousex));
     spawneffect(float(mousex), float(mousey), EFFECT_SHOT, 0, 0);
   }
 }
@@ -71,7 +61,7 @@ void pilecleared(int pile, int coins) {
   if (pile < 1 || pile > BOARD_PILES) return;
   int x = b.pilex[pile] + extrawidth, y = b.piley[pile];
   addsign(2, x, y);
-  playsfx(SND_CLEAREDCOLUMN, float(x + 68));
+  playsfx(SFX_CLEAREDCOLUMN, float(x + 68));
   coinspray(coins, float(x), float(y));
 }
 
@@ -89,18 +79,18 @@ void cardevent(const BoardEvent& e, const BoardCard& c) {
   switch (e.kind) {
     case EV_CARDPLAYED:
       coinspray(e.coins, x + 68, y + 100);
-      playsfx(SND_CARDCOLUMN, x + 68);
+      playsfx(SFX_CARD_COLUMN, x + 68);
       break;
     case EV_STICKERFOUND: stickerfound(x, y); break;
     case EV_COINSSPECIAL: coinspray(e.coins, x, y); break;
     case EV_GOLD:
       coinspray(e.coins, x, y);
-      playsfx(SND_CASH, x);
+      playsfx(SFX_SOLITAIRE_CASH, x);
       break;
     case EV_WILDTOBAR:
       // The wildcard is the player's when its flight ends in the bar.
       spawncardburst(x, y);
-      playsfx(SND_WILDCARDADD1, x);
+      playsfx(SFX_WILDCARD_ADD1, x);
       startwildtobar(e.b, x, y, float(c.angle));
       break;
     case EV_CANNON: spawneffect(x, y, EFFECT_CANNON, 0, 0); break;
@@ -115,11 +105,11 @@ void cardevent(const BoardEvent& e, const BoardCard& c) {
 // Events that name no card of the board.
 void otherevent(const BoardEvent& e) {
   switch (e.kind) {
-    case EV_DRAWN: playsfx(SND_CARDSTABLE, centre()); break;
+    case EV_DRAWN: playsfx(SFX_CARD_STABLE, centre()); break;
     case EV_STREAKENDED:
-      if (e.a > 4) playsfx(SND_LONGDRIVE, centre());
-      if (e.a > 11) playsfx(SND_MAXBONUS, centre());
-      playsfx(SND_CARDSTABLE, centre());
+      if (e.a > 4) playsfx(SFX_LONGDRIVE, centre());
+      if (e.a > 11) playsfx(SFX_MAXBONUS, centre());
+      playsfx(SFX_CARD_STABLE, centre());
       break;
     case EV_NEWRECORD: combobarrecord(); break;
     case EV_STREAKSHOWN: combobarghost(e.a); break;
@@ -128,24 +118,24 @@ void otherevent(const BoardEvent& e) {
     case EV_WILDCARDOWNED: {
       float x, y;
       wildcardfanplace(e.a, x, y);
-      playsfx(SND_WILDCARDADD3, x);
+      playsfx(SFX_WILDCARD_ADD3, x);
       spawncardburst(x, y);
       break;
     }
     case EV_WILDCARDCHOSEN: startwildflight(e.a); break;
     case EV_EXTRACHOSEN: startextraflight(e.a, e.coins); break;
     case EV_WILDCARDPLACED:
-      playsfx(SND_BFGSLAP, centre());
+      playsfx(SFX_BFGSLAP, centre());
       stableeffect();
       break;
     case EV_EXTRAACTIVATED:
       stableeffect();
       extraactivated(e.a, e.b);
       break;
-    case EV_BLASTED: playsfx(SND_BOWLING3, float(mousex)); break;
-    case EV_SHOTGUNLOADED: playsfx(SND_SHOTGUN1, float(mousex)); break;
-    case EV_JOKERSTARTED: playsfx(SND_JOKER, centre()); break;
-    case EV_BLASTERREADY: playsfx(SND_BOWLING1, float(mousex)); break;
+    case EV_BLASTED: playsfx(SFX_BOWLING3, float(mousex)); break;
+    case EV_SHOTGUNLOADED: playsfx(SFX_SHOTGUN1, float(mousex)); break;
+    case EV_JOKERSTARTED: playsfx(SFX_JOKER, centre()); break;
+    case EV_BLASTERREADY: playsfx(SFX_BOWLING1, float(mousex)); break;
     default: break;
   }
 }

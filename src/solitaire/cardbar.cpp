@@ -14,7 +14,6 @@
 #include "solitaire/levelscreen.h"
 #include "text/text.h"
 
-enum { SND_CARDBARSTAR = 38 };
 enum {
   BAR_CELLS10 = 34,    // at most 34 ten-pixel cells, the rest pixel by pixel
   BAR_Y = 40, MARK_Y = 38, STAR_Y = 83, NUMBER_Y = 70,
@@ -83,7 +82,7 @@ void drawstarmark(float ox, float oy, int x, int threshold, int mark) {
 int stepstarmark(int mark, int remaining, int threshold, float soundx) {
   if (mark >= MARK_GLOWFROM) return std::min(mark + 1, int(MARK_DONE));
   if (remaining > threshold) return 0;
-  playsfx(SND_CARDBARSTAR, soundx);
+  playsfx(SFX_CARDBARSTAR, soundx);
   return MARK_GLOWFROM;
 }
 

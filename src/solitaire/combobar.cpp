@@ -15,7 +15,7 @@
 enum {
   COMBO_LENGTH = 382, COMBO_CELLS = 19, COMBO_CELLW = 20, COMBO_Y = 60,
   COMBO_FROMRIGHT = 721, LABEL_FROMRIGHT = 536, ANIM_FRAMES = 60, SPARK_FRAMES = 40,
-  EFFECT_SPARK = 105
+  SPARK_GLOW = 5  // the sparks' glow picture
 };
 
 float combofill = 0;
@@ -74,8 +74,8 @@ void drawrecord(float x0) {
   plat_setblend(BLEND_ALPHA);
   plat_setalpha(a);
   if (t <= SPARK_FRAMES && rnd(1, 5) == 1)
-    spawneffect(x0 + combofill, COMBO_Y + 10, EFFECT_SPARK, rnd(-30, 30) * 0.1f,
-                rnd(-60, -20) * 0.1f);
+    spawneffect(x0 + combofill, COMBO_Y + 10, EFFECT_GLOWPARTICLE + SPARK_GLOW,
+                rnd(-30, 30) * 0.1f, rnd(-60, -20) * 0.1f);
 }
 
 void drawghost(float x0) {

@@ -11,7 +11,6 @@
 #include "solitaire/boardsave.h"
 #include "solitaire/levelscreen.h"
 
-enum { SND_CARDTAKEOUT = 31 };
 enum { DEAL_FIRSTCARD = 50, DEAL_FRAMES = 190, DECK_Y = 960 };
 
 int dealtimer = 0;
@@ -78,7 +77,7 @@ void arrivecard(int slot) {
   BoardCard& c = solitaireboard.card[slot];
   if (c.dealt <= 0) return;
   c.dealt++;
-  if (c.dealt == 2) playsfx(SND_CARDTAKEOUT, float(c.x + extrawidth));
+  if (c.dealt == 2) playsfx(SFX_CARD_TAKEOUT, float(c.x + extrawidth));
   if (c.dealt < DEAL_ARRIVED) glidecard(c);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/ui.h"
 #include "ui/coins.h"
 
-enum { SND_EXTRACARDSELECTION = 33, SND_BFGSLAP = 40 };
 enum { SLOT_ABOVE = 125, EXTRA_FRAMES = 50, GLOW_FRAMES = 10 };
 
 float extrabary = 1080;
@@ -79,7 +78,7 @@ void startextraflight(int s, int coins) {
   if (s < 1 || s > EXTRA_SLOTS) return;
   float x = extraslotx(s), y = extrasloty();
   coinspray(coins, x + 68, y + 100);
-  playsfx(SND_EXTRACARDSELECTION, x);
+  playsfx(SFX_EXTRACARDSELECTION, x);
   Flight& f = flights[s];
   f = Flight();
   f.on = true;
@@ -90,7 +89,7 @@ void startextraflight(int s, int coins) {
 }
 
 void extraactivated(int s, int value) {
-  if (value == CARD_ZOMBIESLAP && s >= 1 && s <= EXTRA_SLOTS) playsfx(SND_BFGSLAP, extraslotx(s));
+  if (value == CARD_ZOMBIESLAP && s >= 1 && s <= EXTRA_SLOTS) playsfx(SFX_BFGSLAP, extraslotx(s));
 }
 
 bool extrasflying() {

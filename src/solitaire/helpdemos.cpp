@@ -13,7 +13,6 @@
 #include "text/text.h"
 #include "ui/ui.h"
 
-enum { SND_CARDSTABLE = 28, SND_CARDCOLUMN = 29, SND_CARDBARSTAR = 38 };
 enum { FLY_FRAMES = 50, NONE = -1 };
 
 namespace {
@@ -87,7 +86,7 @@ void drawtalon(Spot anchor, int n) {
 void drawturn(const Page& p, int frame) {
   int f = frame - p.turnframe;
   if (f < 0) return;
-  if (f == 0) playsfx(SND_CARDSTABLE, cx());
+  if (f == 0) playsfx(SFX_CARD_STABLE, cx());
   Spot from = talontop(p.anchor), to = stablespot(p.anchor);
   if (f < 10) {
     float k = f / 10.0f;
@@ -101,7 +100,7 @@ void drawturn(const Page& p, int frame) {
 void drawfly(const Fly& fl, int frame) {
   int t = frame - fl.start;
   if ((t < 0 && !fl.waiting) || (fl.until != NONE && frame >= fl.until)) return;
-  if (t == 0) playsfx(SND_CARDCOLUMN, cx() + fl.from.x);
+  if (t == 0) playsfx(SFX_CARD_COLUMN, cx() + fl.from.x);
   const Image& img = faceimage(fl.card, 2);
   if (t < 0 || t >= FLY_FRAMES) {
     Spot s = t < 0 ? fl.from : fl.to;
@@ -234,7 +233,7 @@ void cardbarpage(int frame) {
   for (int j = 0; j < 3; j++) {
     int x = starmarkx(dealt, thresholds[j]);
     int reached = startframe + perCard * (dealt - thresholds[j]);
-    if (frame == reached) playsfx(SND_CARDBARSTAR, ox + x);
+    if (frame == reached) playsfx(SFX_CARDBARSTAR, ox + x);
     int mark = frame >= reached ? std::min(45, frame - reached + 1) : 0;
     drawstarmark(ox, oy, x, thresholds[j], mark);
   }

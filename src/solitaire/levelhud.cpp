@@ -13,8 +13,6 @@
 #include "text/text.h"
 #include "ui/ui.h"
 
-enum { SND_UNDONOISE = 2 };
-
 Image uileftimage, uirightimage, undosymbolimage, undo1image, undo2image, undoaddimage,
     winstaremptyimage, winstarfullimage, invalidsignimage, clearedsignimage, cardbarstrip1,
     cardbarstrip10, cardlineimage, movesbarstrip1, movesbarstrip10, winpopupimage, winfieldimage;
@@ -76,7 +74,7 @@ void drawsolitairehud() {
   float bx = screenwidth == 1440 ? float(screenwidth - 145) : float(screenwidth - 150);
   float by = screenwidth == 1440 ? 150.0f : 54.0f;
   bool open = popupanim == 0 && activegroup == 1 && leveldone == 0 && pausestate == -1;
-  bool clicked = button(bx, by, 3, 1, gametext(3, 3)) == 3;
+  bool clicked = buttonclicked(bx, by, BUTTON_TEXT, 1, gametext(3, 3));
   if (open && (clicked || (key_escape == 1 && escapedelay == 30))) openpopup(POPUP_INGAME);
   drawcardbar();
   drawcombobar();
@@ -103,7 +101,7 @@ void undotile(const Image& img, float x, float y) {
 void drawundoeffect() {
   int u = undotimer;
   if (u <= 0) return;
-  if (u == 2) playsfx(SND_UNDONOISE, float(halfwidth));
+  if (u == 2) playsfx(SFX_UNDONOISE, float(halfwidth));
   float a = plat_getalpha();
   setalphaclamped(undooverlayalpha(u, undolength));
   for (int c = 0; c < UNDO1_COLS; c++) {
@@ -122,11 +120,11 @@ void drawnomoves() {
   drawpopupframe(FRAME_SMALL, gametext(13, 1));
   drawtextwrapped(gametext(13, 4), x, y - 30, 530, 33, 3, 8);
   drawtextwrapped(gametext(13, 5), x, y + 80, 530, 33, 3, 8);
-  if (button(x - 145, y + 270, 3, 2, gametext(13, 2)) == 3) {
+  if (buttonclicked(x - 145, y + 270, BUTTON_TEXT, 2, gametext(13, 2))) {
     giveupgame();
     closepopup();
   }
-  if (button(x + 145, y + 270, 3, 2, gametext(13, 3)) == 3) {
+  if (buttonclicked(x + 145, y + 270, BUTTON_TEXT, 2, gametext(13, 3))) {
     nomovesclosed = 1;
     closepopup();
   }

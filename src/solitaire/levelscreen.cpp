@@ -128,7 +128,7 @@ void instgame() {
 
   // Step 4: no popup, no pause, the music.
   popupanim = 0;
-  popupid = 0;
+  popupid = POPUP_NONE;
   pausestate = -1;
   if (hasplayer()) takeunfinished(currentplayer);
   leveldone = 0;

@@ -259,6 +259,7 @@ void nomovestest() {
   giveupalpha = std::min(1.0f, giveupalpha + 0.05f);
   float a = plat_getalpha();
   setalphaclamped(giveupalpha);
-  if (button(stablex() - 250, float(screenheight - 50), 3, 1, gametext(13, 2)) == 3) giveupgame();
+  if (buttonclicked(stablex() - 250, float(screenheight - 50), BUTTON_TEXT, 1, gametext(13, 2)))
+    giveupgame();
   plat_setalpha(a);
 }

@@ -9,7 +9,7 @@
 #include "solitaire/levelscreen.h"
 #include "ui/ui.h"
 
-enum { EFFECT_CONFETTI = 11080, SHAKE = 20 };
+enum { SHAKE = 20 };
 
 int aimingpower() {
   const Board& b = solitaireboard;

@@ -22,7 +22,7 @@
 
 enum {
   PANEL_FADEIN = 20, PANEL_BORDER = 80, FIELD_BORDER = 40, PANEL_FRAME = 44,
-  SND_LOSE = 27, SND_WINSTAR1 = 52, SND_WINSTRIKE = 56, RESULT_END = 1500, WIN_START = 350,
+  RESULT_END = 1500, WIN_START = 350,
   LINES_START = 450, STARS_START = 500, STARS_PAID = 520, BUTTONS_LOSE = 150,
   BUTTONS_WIN = 700, UNDO_BONUS_START = 650, UNDO_BONUS = 701
 };
@@ -89,8 +89,8 @@ int resultbuttons(float alpha, const std::string& left, const std::string& right
   float a = plat_getalpha();
   setalphaclamped(alpha);
   int clicked = 0;
-  if (button(float(halfwidth - 300), resultbuttony, 3, 1, left) == 3) clicked = 1;
-  if (button(float(halfwidth + 300), resultbuttony, 3, 1, right) == 3) clicked = 2;
+  if (buttonclicked(float(halfwidth - 300), resultbuttony, BUTTON_TEXT, 1, left)) clicked = 1;
+  if (buttonclicked(float(halfwidth + 300), resultbuttony, BUTTON_TEXT, 1, right)) clicked = 2;
   plat_setalpha(a);
   return clicked;
 }
@@ -109,7 +109,7 @@ void replaylevel() {
 void lostscreen() {
   if (leveldone == 1 && pausestate != 1) {
     stopmusic();
-    playsfx(SND_LOSE, float(halfwidth));
+    playsfx(SFX_LOSE, float(halfwidth));
   }
   if (pausestate != 1 && leveldone < RESULT_END) leveldone++;
   headline(capitals(trimtitle(gametext(8, 6))), float(halfwidth - 10), float(halfheight - 200),
@@ -135,7 +135,7 @@ void drawstar(int i, float basex, bool won, bool tick) {
   if (tick && leveldone == STARS_PAID + 40 * i) {
     spawnstarburst(x, y);
     spawnsparks(x, y, 10, 4);
-    playsfx(SND_WINSTAR1 + i - 1, x);
+    playsfx(SFX_WINSTAR1 + i - 1, x);
     coinspray(starcoins(hasplayer() ? players[currentplayer].player_coinplan : 0), x, y);  // booked
   }
   if (tick && leveldone == UNDO_BONUS && wonstars == 3) spawnstarburst(x, y);
@@ -161,7 +161,7 @@ void drawundobonus(float basex, bool tick) {
   plat_setalpha(a);
   if (tick && leveldone == UNDO_BONUS) {  // the undo was booked with the result
     spawnstarburst(x, y);
-    playsfx(SND_WINSTRIKE, basex + 170);
+    playsfx(SFX_WINSTRIKE, basex + 170);
   }
 }
 

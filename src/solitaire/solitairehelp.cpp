@@ -133,14 +133,14 @@ void showhelp_solitaire() {
 
   int first, last;
   helppagerange(curlevel, helpmanual, first, last);
-  int back = button(x - 300, y + 390, 3, helppage <= first ? -1 : 2, menutext(21, 1));
-  int next = button(x + 300, y + 390, 3, helppage >= last ? -1 : 2, menutext(21, 2));
-  if (back == 3 || next == 3) {
-    helppage += back == 3 ? -1 : 1;
+  int back = button(x - 300, y + 390, BUTTON_TEXT, helppage <= first ? -1 : 2, menutext(21, 1));
+  int next = button(x + 300, y + 390, BUTTON_TEXT, helppage >= last ? -1 : 2, menutext(21, 2));
+  if (back == BUTTON_CLICKED || next == BUTTON_CLICKED) {
+    helppage += back == BUTTON_CLICKED ? -1 : 1;
     popupframes = 0;
     textalpha = 0;
     helppointerx = float(halfwidth + 250);
     helppointery = float(halfheight + 80);
   }
-  if (button(x, y + 390, 3, 2, menutext(21, 3)) == 3 || key_escape == 1) closepopup();
+  if (buttonclicked(x, y + 390, BUTTON_TEXT, 2, menutext(21, 3)) || key_escape == 1) closepopup();
 }

@@ -12,7 +12,7 @@
 #include "text/text.h"
 #include "ui/ui.h"
 
-enum { UNDO_BUTTON = 30, UNDO_END = 99, UNDO_FLIGHT_START = 29, SIGNS = 20, SIGN_FRAMES = 60 };
+enum { UNDO_END = 99, UNDO_FLIGHT_START = 29, SIGNS = 20, SIGN_FRAMES = 60 };
 
 int undotimer = 0, undolength = 0, undokind = 0, undoslot = 0, undocardno = 0;
 
@@ -62,7 +62,7 @@ void undobutton() {
   int p = currentplayer;
   bool enabled = undoenabled();
   float x = float(halfwidth + 240), y = float(screenheight - 50);
-  if (button(x, y, UNDO_BUTTON, enabled ? 1 : -1, "") == 3) startundo();
+  if (buttonclicked(x, y, BUTTON_UNDO, enabled ? 1 : -1, "")) startundo();
   if (hasplayer() && players[p].player_undos > 0) {
     float cx = float(halfwidth + 270), cy = float(screenheight - 33);
     drawcard(undocounterimage, cx, cy, 0, 1, 1);

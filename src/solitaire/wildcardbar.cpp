@@ -12,13 +12,12 @@
 #include "solitaire/levelscreen.h"
 #include "ui/ui.h"
 
-enum { SND_WILDCARDADD2 = 18, SND_CARDCOLUMN = 29 };
 enum {
   BAR_PLAY_Y = 1200, BAR_END_Y = 1800,  // where the bar's y heads while playing, at the end
   FAN_FROMRIGHT = 250, FAN_BELOW = 120,
   TOSTABLE_FRAMES = 60,
   TOBAR_FRAMES = 155, TOBAR_HEADHOME = 105, TOBAR_SWINGEND = 90, TOBAR_SPARKS = 62,
-  TOBAR_GLOWFROM = 61, EFFECT_GLOWSPARK = 51
+  TOBAR_GLOWFROM = 61
 };
 
 float wildbary = BAR_PLAY_Y;
@@ -90,7 +89,7 @@ void flytobar(int k) {
     scale = 0.8f - 0.3f * sindeg(1.8f * (t - TOBAR_HEADHOME));
   }
   if (t == TOBAR_SPARKS) {
-    playsfx(SND_WILDCARDADD2, float(halfwidth));
+    playsfx(SFX_WILDCARD_ADD2, float(halfwidth));
     for (int i = 0; i < 50; i++)
       spawneffect(float(halfwidth), float(halfheight), EFFECT_GLOWSPARK, rnd(-75, 75) * 0.16f,
                   rnd(-75, 75) * 0.16f);
@@ -135,7 +134,7 @@ void startwildflight(int k) {
   if (!wildnumber(k)) return;
   float x, y;
   wildcardfanplace(k, x, y);
-  playsfx(SND_CARDCOLUMN, x);
+  playsfx(SFX_CARD_COLUMN, x);
   tostable = Flight();
   tostable.on = true;
   tostable.frame = 1;

@@ -44,7 +44,7 @@ void payrowreward(int k, float y) {
   row.amount = settingvalue(pricetext(2, k));
   if (!bookplayer(mapplayer(), row).booked) return;
   float cx = float(halfwidth);
-  playsfx(SFX_STICKER_CASH, cx + 450);
+  playsfx(SFX_TEXTADVENTURE_CASH, cx + 450);
   for (int i = 0; i < ALBUM_ROWSPARKS; i++)
     spawneffect(cx + 530, y, EFFECT_GLOWSPARK, 0.16f * rnd(-75, 75), 0.16f * rnd(-75, 75));
 }
@@ -64,7 +64,7 @@ void drawrow(int k, bool helpshown) {
   }
   RowState s = rowstate(players[p].player_sticker, players[p].player_stickerpage, k);
   int group = rowbuttongroup(s);
-  if (button(cx + 450, y, 29, group, "    " + pricetext(2, k)) == 3 && group == 2)
+  if (buttonclicked(cx + 450, y, BUTTON_STICKER, group, "    " + pricetext(2, k)) && group == 2)
     payrowreward(k, y);
   if (players[p].player_stickerpage[k] == 1) drawimg(stickerhookimage, cx + 530, y);
 }
@@ -96,14 +96,14 @@ void showalbum() {
   for (int k = 1; k <= STICKER_ROWS; k++) drawrow(k, helpshown);
   for (int i = 0; i < 4; i++) drawimgframe(stickertilerimage, cx + (i - 1.5f) * 242, cy + 310, i, 4);
 
-  if (button(cx - 200, cy + 390, 3, 2, gametext(15, 2)) == 3 ||
+  if (buttonclicked(cx - 200, cy + 390, BUTTON_TEXT, 2, gametext(15, 2)) ||
       (key_escape == 1 && stickerhelpfade == 0))
     closealbum();
   if (popupanim == POPUP_OPEN && players[p].player_stickerhelp == 0) {
     stickerhelpshown(p);
     openstickerhelp();
   }
-  if (button(cx + 200, cy + 390, 3, 2, gametext(15, 3)) == 3) openstickerhelp();
+  if (buttonclicked(cx + 200, cy + 390, BUTTON_TEXT, 2, gametext(15, 3))) openstickerhelp();
   drawstickerhelp();
 }
 
@@ -125,7 +125,7 @@ void drawstickerhelp() {
   drawtext("    " + pricetext(2, 3), cx + 450, 530, 3, 1);
   // Escape closes the help first, and the album only with the next press.
   bool escape = key_escape == 1 && escapedelay == 30;
-  if (button(cx, float(screenheight - 100), 3, 3, gametext(15, 6)) == 3 || escape)
+  if (buttonclicked(cx, float(screenheight - 100), BUTTON_TEXT, 3, gametext(15, 6)) || escape)
     stickerhelpstate = 2;
   plat_setalpha(previous);
 }

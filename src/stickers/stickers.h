@@ -8,9 +8,6 @@
 #include "stickers/stickerrules.h"
 
 enum {
-  SFX_STICKER_CASH = 15,       // textadventure/cash.ogg: a row's reward is paid
-  EFFECT_GLOWSPARK = 51,       // a falling glow spark
-  EFFECT_STICKERTOALBUM = 42400,  // + sticker number: a sticker flying into the album
   ALBUM_ROWSPARKS = 10,
   STICKERHELP_FADE = 10,       // frames of the help overlay's fade in or out
   ALBUM_ROW0 = 85,             // row k's centre is at y = ALBUM_ROW0 + ALBUM_ROWSTEP * k

@@ -214,8 +214,8 @@ void showstory() {
   plat_setcolor(c, c, c);
   plat_setalpha(1);
   float h = float(screenheight);
-  if (button(160, h - 50, 3, 1, gametext(19, 2)) == 3) starttransition(SCREEN_MENU);
-  if (button(float(screenwidth - 160), h - 50, 3, 1, gametext(19, 1)) == 3) endstory();
+  if (buttonclicked(160, h - 50, BUTTON_TEXT, 1, gametext(19, 2))) starttransition(SCREEN_MENU);
+  if (buttonclicked(float(screenwidth - 160), h - 50, BUTTON_TEXT, 1, gametext(19, 1))) endstory();
   activegroup = popupanim > 0 ? 2 : 1;
   draweff();
   drawpopups();

@@ -128,7 +128,8 @@ void showoutro() {
   for (const OutroCaption& oc : outrocaptions) drawoutrocaption(oc, outroframes);
 
   if (outroframes == OUTRO_FRAMES) starttransition(SCREEN_MENU);
-  if (button(float(screenwidth - 200), float(screenheight - 50), 3, 1, gametext(18, 1)) == 3)
+  if (buttonclicked(float(screenwidth - 200), float(screenheight - 50), BUTTON_TEXT, 1,
+                    gametext(18, 1)))
     starttransition(SCREEN_MENU);
   activegroup = popupanim > 0 ? 2 : 1;
   draweff();

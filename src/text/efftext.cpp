@@ -78,7 +78,7 @@ void drawletter(int j, const EffSlot& s, float scale, int time, int start, size_
                 float glow, float red, float green, float blue) {
   int G = start + letterstep(n) * j;
   if (!(G < time)) return;
-  bool quiet = popupid != 0 || pausestate == 1;
+  bool quiet = popupid != POPUP_NONE || pausestate == 1;
   if (!quiet && rnd(1, time < G + 50 ? 60 : 400) == 1)
     addglowworm(s.x + float(rnd(-20, 20)), s.y + float(rnd(-40, 40)), 300, s.font == 1 ? 2 : 1);
   float a = float(time - G);

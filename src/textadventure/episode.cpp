@@ -60,7 +60,8 @@ void drawchoices(float cx, float cy) {
   int group = choicesopen() ? 2 : -1;
   for (int i = 0; i < count; i++) {
     float x = count == 1 ? cx : cx + float(i == 0 ? -EPISODE_BUTTONDX : EPISODE_BUTTONDX);
-    if (button(x, cy + EPISODE_BUTTONY, 3, group, adventuretext(episode, choices[i].line)) == 3 &&
+    if (buttonclicked(x, cy + EPISODE_BUTTONY, BUTTON_TEXT, group,
+                      adventuretext(episode, choices[i].line)) &&
         choicesopen())
       choose(choices[i]);
   }

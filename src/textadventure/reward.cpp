@@ -42,10 +42,11 @@ void showreward(float p) {
     drawtext(adventuretext(episode, look.line + 1), cx + 140, cy + 10, 1, 9);
   }
   // Skips to the fade-out (once: pressed again during the fade-out it would start it anew).
-  if (button(cx, cy + 200, 3, 2, adventuretext(0, 2)) == 3 && rewardframes < REWARD_SKIPTO)
+  if (buttonclicked(cx, cy + 200, BUTTON_TEXT, 2, adventuretext(0, 2)) &&
+      rewardframes < REWARD_SKIPTO)
     rewardframes = REWARD_SKIPTO;
   plat_setalpha(previous);
 
-  if (rf == 2) playsfx(look.good ? SFX_EPISODE_CASH : SFX_EPISODE_FAILURE, cx);
+  if (rf == 2) playsfx(look.good ? SFX_TEXTADVENTURE_CASH : SFX_TEXTADVENTURE_FAILURE, cx);
   if (rewardframes > REWARD_FRAMES) rewardshow = 0;
 }

@@ -7,10 +7,8 @@
 #include "platform/platform.h"
 #include "textadventure/episoderules.h"
 
-// Sounds and timings of the episode popup.
+// Timings of the episode popup.
 enum {
-  SFX_EPISODE_CASH = 15,      // textadventure/cash.ogg: a good reward
-  SFX_EPISODE_FAILURE = 45,   // textadventure/failure.ogg: a penalty
   EPISODE_MUSICFRAME = 50,    // the episode's own music starts, and its page fades in after
   EPISODE_FADE = 20,          // frames of a page fading out (and the next one fading in)
   EPISODE_CLOSING = 20,       // frames of the closing episode

@@ -31,40 +31,40 @@ void resetbuttons() {
 
 namespace {
 struct KindEntry {
-  int kind;
+  ButtonKind kind;
   const char* picture;
   int slot, offset;
 };
 // Kinds missing here (13..15, 22..24, 34..40) have no picture: never hovered, never drawn.
 const KindEntry kindtable[] = {
-    {1, "data\\ui\\button-md.png", 1, -20},
-    {2, "data\\ui\\button-md2.png", 1, -17},
-    {3, "data\\ui\\button3.png", 1, -20},
-    {4, "data\\ui\\button4.png", 1, -20},
-    {5, "data\\ui\\button5.png", 1, -15},
-    {6, "data\\game/gtbutt1.png", 2, 27},
-    {7, "data\\game/gtbutt2.png", 2, 27},
-    {8, "data\\game/gtbutt3.png", 2, 27},
-    {9, "data\\shop/buybutton.png", 2, -20},
-    {10, "data\\shop/shopbutton.png", 9, -30},
-    {11, "data\\ui\\button-menu.png", 2, -17},
-    {12, "data\\ui\\button-play.png", 9, -30},
-    {16, "data\\ui\\button-exit.png", 1, -15},
-    {17, "data\\ui\\button-settings.png", 1, -20},
-    {18, "data\\ui\\button-exit-popup.png", 1, -15},
-    {19, "data\\game\\brandnewstable-sign.png", 8, -35},
-    {20, "data\\ui\\button20.png", 1, -15},
-    {21, "data\\ui\\button21.png", 1, -15},
-    {25, "data\\ui\\button-tutorial.png", 1, -15},
-    {26, "data\\ui\\button-player.png", 1, -15},
-    {27, "data\\ui\\button-trophy.png", 1, -15},
-    {28, "data\\ui\\button-menu.png", 1, -15},
-    {29, "data\\ui\\button-sticker.png", 1, -20},
-    {30, "data\\game\\button-undo.png", 1, -15},
-    {31, "data\\ui\\pageron.png", 1, -15},
-    {32, "data\\map\\level.png", 1, -15},
+    {BUTTON_LINK1, "data\\ui\\button-md.png", 1, -20},
+    {BUTTON_LINK2, "data\\ui\\button-md2.png", 1, -17},
+    {BUTTON_TEXT, "data\\ui\\button3.png", 1, -20},
+    {BUTTON_PLAY, "data\\ui\\button4.png", 1, -20},
+    {BUTTON_SLIDER, "data\\ui\\button5.png", 1, -15},
+    {BUTTON_ICON1, "data\\game/gtbutt1.png", 2, 27},
+    {BUTTON_ICON2, "data\\game/gtbutt2.png", 2, 27},
+    {BUTTON_ICON3, "data\\game/gtbutt3.png", 2, 27},
+    {BUTTON_BUY, "data\\shop/buybutton.png", 2, -20},
+    {BUTTON_SHOP, "data\\shop/shopbutton.png", 9, -30},
+    {BUTTON_MENU, "data\\ui\\button-menu.png", 2, -17},
+    {BUTTON_MENUPLAY, "data\\ui\\button-play.png", 9, -30},
+    {BUTTON_EXIT, "data\\ui\\button-exit.png", 1, -15},
+    {BUTTON_SETTINGS, "data\\ui\\button-settings.png", 1, -20},
+    {BUTTON_CLOSE, "data\\ui\\button-exit-popup.png", 1, -15},
+    {BUTTON_STABLESIGN, "data\\game\\brandnewstable-sign.png", 8, -35},
+    {BUTTON_20, "data\\ui\\button20.png", 1, -15},
+    {BUTTON_21, "data\\ui\\button21.png", 1, -15},
+    {BUTTON_TUTORIAL, "data\\ui\\button-tutorial.png", 1, -15},
+    {BUTTON_PLAYER, "data\\ui\\button-player.png", 1, -15},
+    {BUTTON_TROPHY, "data\\ui\\button-trophy.png", 1, -15},
+    {BUTTON_MENUTIP, "data\\ui\\button-menu.png", 1, -15},
+    {BUTTON_STICKER, "data\\ui\\button-sticker.png", 1, -20},
+    {BUTTON_UNDO, "data\\game\\button-undo.png", 1, -15},
+    {BUTTON_PAGER, "data\\ui\\pageron.png", 1, -15},
+    {BUTTON_LEVEL, "data\\map\\level.png", 1, -15},
     // The shop's buttons in French: the labels run longer, so the plank is wider.
-    {33, "data\\shop/shopbuttonwide.png", 9, -30},
+    {BUTTON_SHOPWIDE, "data\\shop/shopbuttonwide.png", 9, -30},
 };
 
 bool inkindtable(int kind) {
@@ -72,7 +72,7 @@ bool inkindtable(int kind) {
     if (k.kind == kind) return true;
   return false;
 }
-bool tooltipkind(int kind) { return kind >= 26 && kind <= 29; }
+bool tooltipkind(int kind) { return kind >= BUTTON_PLAYER && kind <= BUTTON_STICKER; }
 }  // namespace
 
 void loadbuttonimages() {
@@ -107,7 +107,8 @@ int button(float x, float y, int kind, int group, const std::string& label) {
   Image pic = known ? buttonimage[kind] : Image();
   int hw = pic ? plat_imagewidth(pic) / 2 : 0;
   int hh = pic ? plat_imageheight(pic) / 2 : 0;
-  float bottom = y + hh - (kind == 19 ? 40 : 0);  // the sign's foot does not click
+  // The sign's foot does not click.
+  float bottom = y + hh - (kind == BUTTON_STABLESIGN ? 40 : 0);
 
   // The edges themselves do not count; a kind without a picture has no inside at all.
   bool hovered = mousex > x - hw && mousex < x + hw && mousey > y - hh && mousey < bottom &&
@@ -123,21 +124,22 @@ int button(float x, float y, int kind, int group, const std::string& label) {
   // Enter or A on the focused button is a click on it.
   bool pressed = false;
   bool focused = known && focuson(rep, pressed);
-  int result = 0;
-  if (focused) result = 2;
+  int result = BUTTON_IDLE;
+  if (focused) result = BUTTON_HOVERED;
   if (pressed) {
-    result = 3;
-    playsfx(13, float(int(x)));
+    result = BUTTON_CLICKED;
+    playsfx(SFX_CLICK, float(int(x)));
   }
   if (hovered && !pressed) {
     buttonhovered = 1;
-    result = 2;
+    result = BUTTON_HOVERED;
     if (mousehit1 == 1) {
-      result = 3;
+      result = BUTTON_CLICKED;
       mousehit1 = 0;
-      playsfx(13, float(int(x)));
+      playsfx(SFX_CLICK, float(int(x)));
     }
-    if (popupid == POPUP_OPTIONS && mousedown1 == 1 && kind == 5) result = 4;
+    if (popupid == POPUP_OPTIONS && mousedown1 == 1 && kind == BUTTON_SLIDER)
+      result = BUTTON_DRAGGED;
   }
 
   if (known) {
@@ -146,7 +148,7 @@ int button(float x, float y, int kind, int group, const std::string& label) {
     plat_setcolor(c, c, c);
     drawimgculled(pic, x, y);
     if (!label.empty()) drawtext(label, x - 2, y + buttonoffset[kind], 3, buttonslot[kind]);
-    if (result > 0) {
+    if (result != BUTTON_IDLE) {
       plat_setblend(BLEND_ADD);
       plat_setalpha(alpha * 0.15f);
       drawimgculled(pic, x, y);
@@ -157,7 +159,7 @@ int button(float x, float y, int kind, int group, const std::string& label) {
   }
 
   if (tooltipkind(kind)) {
-    if (result == 2) {
+    if (result == BUTTON_HOVERED) {
       tooltipcount[kind]++;
       tooltipx[kind] = int(x);
       tooltipy[kind] = int(y);
@@ -185,16 +187,17 @@ void markslider(float trackx, int trackhw) {
 }
 
 void drawtooltips() {
-  static const int textline[4] = {1, 2, 3, 5};  // kinds 26..29
+  static const int textline[4] = {1, 2, 3, 5};  // the tooltip kinds, player .. sticker
   drawfocus();
   float a = plat_getalpha();
-  for (int kind = 26; kind <= 29; kind++) {
+  for (int kind = BUTTON_PLAYER; kind <= BUTTON_STICKER; kind++) {
     if (tooltipcount[kind] <= 0) continue;
     plat_setalpha(std::min(1.0f, tooltipcount[kind] * 0.1f) * a);
     float x = float(tooltipx[kind]), y = float(tooltipy[kind]);
-    bool player = kind == 26;  // the player button sits lower in its bubble
+    bool player = kind == BUTTON_PLAYER;  // the player button sits lower in its bubble
     drawimg(symbolbuttonpopupimage, x, y - (player ? 39 : 19));
-    drawtext(menutext(TOOLTIP_SECTION, textline[kind - 26]), x, y - (player ? 50 : 30), 3, 1);
+    std::string tip = menutext(TOOLTIP_SECTION, textline[kind - BUTTON_PLAYER]);
+    drawtext(tip, x, y - (player ? 50 : 30), 3, 1);
   }
   plat_setalpha(a);
   // The tooltips are the last thing of a frame that draws buttons: the frame's list is done.

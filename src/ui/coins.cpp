@@ -6,22 +6,20 @@
 #include "core/settings.h"
 #include "effects/effects.h"
 
-enum { SND_POINTS1 = 94, SND_POINTS2 = 95 };
-
 static const int piecevalues[] = {50, 25, 20, 10, 5, 3, 2, 1};
 
 void coinpiece(int value, float x, float y) {
-  spawneffect(x, y, 42000 + value, 0.05f * rnd(-150, 150), 0.05f * rnd(-100, -50));
+  spawneffect(x, y, EFFECT_COIN + value, 0.05f * rnd(-150, 150), 0.05f * rnd(-100, -50));
   if (value >= 10) {
     // A ring of sparkles that expands outwards.
     int n = value < 25 ? value : 25;
     for (int i = 1; i <= n; i++) {
       int a = i * (360 / n);
       float dx = 50 * cosdeg(float(a)), dy = 50 * sindeg(float(a));
-      spawneffect(x + dx, y + dy, 157, 0.1f * dx, 0.1f * dy);
+      spawneffect(x + dx, y + dy, EFFECT_GLOWNOFADE + 7, 0.1f * dx, 0.1f * dy);
     }
   }
-  if (coinbounce == -1) playsfxvol(value < 10 ? SND_POINTS1 : SND_POINTS2, x, 0.7f);
+  if (coinbounce == -1) playsfxvol(value < 10 ? SFX_POINTS1 : SFX_POINTS2, x, 0.7f);
 }
 
 int coinsplit(int amount, int (&pieces)[COINSPRAY_MAXPIECES], int& rest) {

@@ -75,7 +75,7 @@ bool steptrail(Focus& f, const std::vector<ButtonReport>& list, int dx) {
   for (size_t i = 0; i < list.size(); i++)
     if (candidate(list[i]) && list[i].trail == f.trail && list[i].trailpos == f.trailpos + dx) {
       f = focusof(list, i);
-      playsfx(4, list[i].x);
+      playsfx(SFX_LEVELUNLOCK, list[i].x);
       return true;
     }
   return false;
@@ -132,7 +132,7 @@ void step(Focus& f, const std::vector<ButtonReport>& list, int dx, int dy) {
   }
   if (best == list.size()) return;
   f = focusof(list, best);
-  playsfx(4, list[best].x);
+  playsfx(SFX_LEVELUNLOCK, list[best].x);
 }
 
 Focus& current() { return focus[activegroup >= 0 && activegroup < FOCUS_GROUPS ? activegroup : 0]; }

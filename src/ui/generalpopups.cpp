@@ -23,12 +23,14 @@ int smalldialog(int s, int leftline, int rightline) {
   drawpopupframe(FRAME_SMALL, menutext(s, 1));
   drawtext(menutext(s, 2), cx(), cy() + 30, 3, 8);
   drawtext(menutext(s, 3), cx(), cy() + 70, 3, 8);
-  if (button(cx() - 145, cy() + 250, 3, 2, menutext(s, leftline)) == 3) return 1;
-  if (button(cx() + 145, cy() + 250, 3, 2, menutext(s, rightline)) == 3) return 2;
+  if (buttonclicked(cx() - 145, cy() + 250, BUTTON_TEXT, 2, menutext(s, leftline))) return 1;
+  if (buttonclicked(cx() + 145, cy() + 250, BUTTON_TEXT, 2, menutext(s, rightline))) return 2;
   return 0;
 }
 
-bool closecross(float x, float y) { return button(x, y, 18, 2, "") == 3 || key_escape == 1; }
+bool closecross(float x, float y) {
+  return buttonclicked(x, y, BUTTON_CLOSE, 2, "") || key_escape == 1;
+}
 }  // namespace
 
 void popupexit() {
@@ -89,27 +91,29 @@ void popupingame() {
   drawtext(menutext(13, 2), cx(), cy() - 60, 3, 8);
   int type = curlevel >= 0 && curlevel <= 200 ? leveltype[curlevel] : 0;
   bool room = type == 3;
-  if (!room && button(cx() - 150, cy() + 50, 3, 2, menutext(13, 7)) == 3) {
+  if (!room && buttonclicked(cx() - 150, cy() + 50, BUTTON_TEXT, 2, menutext(13, 7))) {
     if (type == 1 || type == 2) {
       helppage = 1;
       helpmanual = 1;
       popupid = type == 1 ? 102 : 505;
     }
   }
-  if (button(cx() - 150, cy() + 150, 3, 2, menutext(13, 6)) == 3) popupid = POPUP_OPTIONS;
-  if (button(cx() - 150, cy() + 250, 3, 2, menutext(13, 3)) == 3) {
+  if (buttonclicked(cx() - 150, cy() + 150, BUTTON_TEXT, 2, menutext(13, 6)))
+    popupid = POPUP_OPTIONS;
+  if (buttonclicked(cx() - 150, cy() + 250, BUTTON_TEXT, 2, menutext(13, 3))) {
     closepopup();
     saveactiveplayer();
     starttransition(SCREEN_MAP);
   }
-  if (button(room ? cx() : cx() + 150, cy() + 50, 3, 2, menutext(13, 9)) == 3) popupid = POPUP_RESTART;
-  if (button(cx() + 150, cy() + 150, 3, 2, menutext(13, 4)) == 3) {
+  if (buttonclicked(room ? cx() : cx() + 150, cy() + 50, BUTTON_TEXT, 2, menutext(13, 9)))
+    popupid = POPUP_RESTART;
+  if (buttonclicked(cx() + 150, cy() + 150, BUTTON_TEXT, 2, menutext(13, 4))) {
     closepopup();
     saveactiveplayer();
     starttransition(SCREEN_MENU);
   }
   bool escapepressed = key_escape == 1 && escapedelay == 30;  // once per press
-  if (button(cx() + 150, cy() + 250, 3, 2, menutext(13, 8)) == 3 || escapepressed) {
+  if (buttonclicked(cx() + 150, cy() + 250, BUTTON_TEXT, 2, menutext(13, 8)) || escapepressed) {
     closepopup();
     pausestate = -1;
   }
@@ -131,8 +135,8 @@ void popupm3moves() {
   drawtext(gametext(11, 2), cx(), cy() + 30, 3, 8);
   drawtextwrapped(gametext(11, 3), cx(), cy() + 100, 500, 30, 3, 8);
   int choice = -1;
-  if (button(cx() - 145, cy() + 280, 3, 2, gametext(11, 4)) == 3) choice = 0;
-  if (button(cx() + 145, cy() + 280, 3, 2, gametext(11, 5)) == 3) choice = 1;
+  if (buttonclicked(cx() - 145, cy() + 280, BUTTON_TEXT, 2, gametext(11, 4))) choice = 0;
+  if (buttonclicked(cx() + 145, cy() + 280, BUTTON_TEXT, 2, gametext(11, 5))) choice = 1;
   if (choice >= 0) {
     closepopup();
     if (hasplayer()) choosem3limit(currentplayer, choice);

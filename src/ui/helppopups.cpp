@@ -57,18 +57,18 @@ void popupm3help() {
 
   int prevgroup = m3helpprevdisabled(helppage, curlevel, helpmanual) ? -1 : 2;
   int nextgroup = m3helpnextdisabled(helppage, curlevel, helpmanual) ? -1 : 2;
-  int prev = button(x - 300, y + 390, 3, prevgroup, menutext(21, 1));
-  int next = button(x + 300, y + 390, 3, nextgroup, menutext(21, 2));
-  if (prev == 3) {
+  int prev = button(x - 300, y + 390, BUTTON_TEXT, prevgroup, menutext(21, 1));
+  int next = button(x + 300, y + 390, BUTTON_TEXT, nextgroup, menutext(21, 2));
+  if (prev == BUTTON_CLICKED) {
     textalpha = 0;
     popupframes = 0;
     helppage--;
-  } else if (next == 3) {
+  } else if (next == BUTTON_CLICKED) {
     popupframes = 0;
     if (helppage == 5 || helppage == 6 || helppage >= 8) textalpha = 0;
     helppage++;
   }
-  if (button(x, y + 390, 3, 2, menutext(21, 3)) == 3 || key_escape == 1) closepopup();
+  if (buttonclicked(x, y + 390, BUTTON_TEXT, 2, menutext(21, 3)) || key_escape == 1) closepopup();
 }
 
 void popuproomhelp() {
@@ -78,5 +78,5 @@ void popuproomhelp() {
   drawpopupframe(FRAME_BIG, menutext(41, 1) + " - " + menutext(41, 3 * r - 1));
   drawtextwrapped(menutext(41, 3 * r), x, y - 300, 1000, 33, 3, 8);
   drawtextwrapped(menutext(41, 3 * r + 1), x, y + 200, 1000, 33, 3, 8);
-  if (button(x, y + 390, 3, 2, menutext(21, 3)) == 3 || key_escape == 1) closepopup();
+  if (buttonclicked(x, y + 390, BUTTON_TEXT, 2, menutext(21, 3)) || key_escape == 1) closepopup();
 }

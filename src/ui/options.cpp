@@ -17,7 +17,8 @@ void slider(float x, float y, const Image& symbol, int volume, int& drag, int ot
             int& target) {
   drawimg(symbol, x - 240, y - 10);
   drawimg(optionstrackimage, x + 60, y);
-  if (button(x + volume - 92, y, 5, 2, "") == 4 && otherdrag == 0) drag = 1;
+  if (button(x + volume - 92, y, BUTTON_SLIDER, 2, "") == BUTTON_DRAGGED && otherdrag == 0)
+    drag = 1;
   // With the focus on the knob, left and right move it a step a press (held: repeating).
   target += focusslide(x + 60, plat_imagewidth(optionstrackimage) / 2) * 15;
   // The value may pass the track's end for this frame; the next frame clamps it.
@@ -121,8 +122,8 @@ void popupoptions() {
   checkbox(x - 200, y + 220, 13, coinbounce == 1, togglecoinbounce);
   languagelist(x + 275, y + 215);
 
-  if (button(x, y + 330, 3, 2, menutext(7, 12)) == 3) popupid = POPUP_INFO;
-  if (button(x + 386, y - 290, 18, 2, "") == 3 || (key_escape == 1 && popupdir == 1)) {
+  if (buttonclicked(x, y + 330, BUTTON_TEXT, 2, menutext(7, 12))) popupid = POPUP_INFO;
+  if (buttonclicked(x + 386, y - 290, BUTTON_CLOSE, 2, "") || (key_escape == 1 && popupdir == 1)) {
     savesettings(0);
     closepopup();
   }

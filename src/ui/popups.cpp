@@ -11,7 +11,7 @@
 #include "ui/popupcalls.h"
 #include "ui/ui.h"
 
-int popupid = 0;
+int popupid = POPUP_NONE;
 int popupanim = 0;
 int popupdir = 1;
 int popupframes = 0;
@@ -39,7 +39,7 @@ void openpopup(int id) {
     if (screenstate > 0 && currentplayer >= 0) saveplayer(currentplayer);
     savesettings(0);
   }
-  playsfx(5, float(halfwidth));
+  playsfx(SFX_TURNUP, float(halfwidth));
   key_escape = 0;
   textalpha = 0;
   popupframes = 0;
@@ -86,7 +86,7 @@ const PopupEntry popuptable[] = {
 void drawpopups() {
   float a = plat_getalpha();
   dimfactor = 1;
-  if (popupanim == 0) popupid = 0;
+  if (popupanim == 0) popupid = POPUP_NONE;
   if (popupanim > 0) {
     if (popupdir == 1) popupanim = std::min(16, popupanim + 1);
     if (popupdir == 2) popupanim = std::max(0, popupanim - 1);

@@ -13,6 +13,41 @@
 
 // --- buttons ---
 enum { BUTTON_KINDS = 40 };
+// The kinds: each its picture, label font and label offset (the kind table in button.cpp).
+// The numbers missing have no picture: such a button is never hovered and draws nothing.
+enum ButtonKind : int {
+  BUTTON_LINK1 = 1,         // the main menu's first link badge
+  BUTTON_LINK2 = 2,         // its second link badge
+  BUTTON_TEXT = 3,          // the standard text button of popups and screens
+  BUTTON_PLAY = 4,          // the map bar's play button
+  BUTTON_SLIDER = 5,        // the knob of an options slider
+  BUTTON_ICON1 = 6, BUTTON_ICON2 = 7, BUTTON_ICON3 = 8,  // in-game icons, label below
+  BUTTON_BUY = 9,           // the shop's buy button
+  BUTTON_SHOP = 10,         // the shop's large buttons
+  BUTTON_MENU = 11,
+  BUTTON_MENUPLAY = 12,     // the main menu's play button
+  BUTTON_EXIT = 16,
+  BUTTON_SETTINGS = 17,     // the main menu's options, players and exit buttons
+  BUTTON_CLOSE = 18,        // the close cross of popups
+  BUTTON_STABLESIGN = 19,   // a sign on a post: its lowest 40 pixels do not click
+  BUTTON_20 = 20, BUTTON_21 = 21,
+  BUTTON_TUTORIAL = 25,
+  BUTTON_PLAYER = 26,       // kinds 26..29 show a tooltip while hovered
+  BUTTON_TROPHY = 27,
+  BUTTON_MENUTIP = 28,
+  BUTTON_STICKER = 29,      // the album row's reward button
+  BUTTON_UNDO = 30,
+  BUTTON_PAGER = 31,
+  BUTTON_LEVEL = 32,
+  BUTTON_SHOPWIDE = 33,     // the shop's large buttons in French, whose labels run longer
+};
+// What button() tells about a button this frame.
+enum ButtonResult : int {
+  BUTTON_IDLE = 0,
+  BUTTON_HOVERED = 2,
+  BUTTON_CLICKED = 3,       // the click is consumed
+  BUTTON_DRAGGED = 4,       // the options slider's knob is held
+};
 extern Image buttonimage[BUTTON_KINDS + 1];  // 1..40; empty for kinds without a picture
 extern int buttonslot[BUTTON_KINDS + 1];     // font slot of the label
 extern int buttonoffset[BUTTON_KINDS + 1];   // label offset from the button's centre
@@ -33,6 +68,10 @@ extern Image symbolbuttonpopupimage;
 // 0 not hovered, 2 hovered, 3 clicked (the click is consumed), 4 the options slider knob
 // held. x, y: the button's centre.
 int button(float x, float y, int kind, int group, const std::string& label);
+// The same button; true when it was clicked this frame.
+inline bool buttonclicked(float x, float y, int kind, int group, const std::string& label) {
+  return button(x, y, kind, group, label) == BUTTON_CLICKED;
+}
 void resetui();       // start-up: buttons, tooltips and popups as at program start
 void resetbuttons();
 void drawtooltips();   // once a frame, after the screen

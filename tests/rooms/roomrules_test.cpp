@@ -186,14 +186,14 @@ TEST(Wreck, TheStickKnocksTheBoxDownAndIsUsedUp) {
   EXPECT_EQ(r.boxfalling, 0) << "the pointer touches the box but the stick does not";
   click(r, clickat(CX + 400, CY - 300, 0, OBJ_LITTLEBOX));
   EXPECT_EQ(r.boxfalling, 1);
-  EXPECT_TRUE(played(r, SFX_STICKUSE));
+  EXPECT_TRUE(played(r, SFX_STICK_USE));
   EXPECT_FALSE(stickheld(r));
   idle(r, 1);
   EXPECT_LT(littleboxy(r), CY - 471) << "it hops up before it falls";
   for (int i = 0; i < 200 && !r.boxlanded; i++) idle(r, 1);
   ASSERT_EQ(r.boxlanded, 1);
   EXPECT_EQ(littleboxy(r), CY - 471 + ROOM_BOX_FLOOR);
-  EXPECT_TRUE(played(r, SFX_BOXHITGROUND));
+  EXPECT_TRUE(played(r, SFX_LITTLEBOX_HITGROUND));
   EXPECT_EQ(r.roommessage, 7);
 }
 
@@ -208,7 +208,7 @@ TEST(Wreck, TheLandedBoxIsLockedUntilTheKeyOpensItAndTheRoomIsWon) {
   click(r, landed);
   EXPECT_EQ(r.roommessage, 10);
   EXPECT_TRUE(played(r, SFX_LOCKOPEN));
-  EXPECT_TRUE(played(r, SFX_ROOMFINISH));
+  EXPECT_TRUE(played(r, SFX_FINISH));
   EXPECT_EQ(r.winnow, 1) << "won in the frame it was solved";
   EXPECT_FALSE(keyheld(r));
   int wins = 0, leaves = 0, frames = 0;
@@ -277,7 +277,7 @@ TEST(CableCar, TheCarButtonWithoutTheFlyerAsksForATicket) {
     click(r, carbuttonclick(r));
     EXPECT_EQ(r.roommessage, 13);
     EXPECT_EQ(r.roommessageduration, 400);
-    EXPECT_TRUE(played(r, SFX_ROOMFAILURE));
+    EXPECT_TRUE(played(r, SFX_ADVENTURE_FAILURE));
     EXPECT_EQ(r.doorsclosing, 0);
   }
   idle(r, 300);
@@ -289,7 +289,7 @@ TEST(CableCar, TheCarButtonWithoutTheFlyerAsksForATicket) {
 TEST(CableCar, WithTheFlyerTheCarLeavesAndTheRoomIsWon) {
   Room r = stationwithopendoors(true);
   click(r, carbuttonclick(r));
-  EXPECT_TRUE(played(r, SFX_DOORSCLOSE) && played(r, SFX_CARBUTTON));
+  EXPECT_TRUE(played(r, SFX_DOORSCLOSE) && played(r, SFX_CCBUTTON));
   EXPECT_FALSE(carbuttonready(r));
   idle(r, ROOM_DOOR_FRAMES - 2);
   EXPECT_EQ(r.departing, 0) << "the doors are still closing";
@@ -313,7 +313,7 @@ TEST(CableCar, TheCableBitesABareHandAndTheButtonWaitsForThePower) {
   pastintro(r);
   click(r, clickat(CX - 285, CY - 70));  // the green button's place, on the broken cable
   EXPECT_EQ(r.roommessage, 8);
-  EXPECT_TRUE(played(r, SFX_ROOMFAILURE));
+  EXPECT_TRUE(played(r, SFX_ADVENTURE_FAILURE));
   EXPECT_EQ(r.greenbutton, 0);
   click(r, clickat(CX - 300, CY + 100));
   click(r, clickat(CX - 280, CY + 100, OBJ_TOOL));

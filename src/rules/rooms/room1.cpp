@@ -24,7 +24,7 @@ void stick(Room& r, const RoomPointer& p) {
   if (!p.click || r.stick != 0) return;
   if (!inside(p, r.cx - 678, r.cy - 174, r.cx - 530, r.cy + 268)) return;
   r.stick = 1;
-  roomsound(r, SFX_STICKPICKUP, p.x);
+  roomsound(r, SFX_STICK_PICKUP, p.x);
   roomsaybottom(r, 8, ROOM_MESSAGE_FRAMES);
 }
 
@@ -37,7 +37,7 @@ void hangingbox(Room& r, const RoomPointer& p) {
       r.boxfall = ROOM_BOX_FLOOR;
       r.boxfalling = 0;
       r.boxlanded = 1;
-      roomsound(r, SFX_BOXHITGROUND, littleboxx(r));
+      roomsound(r, SFX_LITTLEBOX_HITGROUND, littleboxx(r));
       roomsaybottom(r, 7, ROOM_MESSAGE_FRAMES);
     }
     return;
@@ -51,7 +51,7 @@ void hangingbox(Room& r, const RoomPointer& p) {
   } else if (p.sticktouches & OBJ_LITTLEBOX) {
     r.boxfalling = 1;
     r.boxspeed = -12;
-    roomsound(r, SFX_STICKUSE, p.x);
+    roomsound(r, SFX_STICK_USE, p.x);
     writeruleslog("d", "click with stick");
     r.stickused = 1;
   }

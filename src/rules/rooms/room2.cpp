@@ -61,7 +61,7 @@ void tool(Room& r, RoomPointer& p) {
   if (!p.click || r.toolbox == 0 || r.tool != 0 || !(p.touches & OBJ_TOOL)) return;
   r.tool = 1;
   roomsaybottom(r, 6, ROOM_MESSAGE_FRAMES);
-  roomsound(r, SFX_TOOLPICKUP, p.x);
+  roomsound(r, SFX_TOOL_PICKUP, p.x);
 }
 
 // The broken cable bites a bare hand; the tool mends it. Its click zone covers the green
@@ -72,7 +72,7 @@ void cable(Room& r, RoomPointer& p) {
   if (!inside(p, r.cx - 324, r.cy - 120, r.cx - 244, r.cy)) return;
   if (!toolheld(r)) {
     roomsaybottom(r, 8, ROOM_MESSAGE_FRAMES);
-    roomsound(r, SFX_ROOMFAILURE, p.x);
+    roomsound(r, SFX_ADVENTURE_FAILURE, p.x);
   } else {
     r.cable = 1;
     roomsaybottom(r, 7, ROOM_MESSAGE_FRAMES);
@@ -88,7 +88,7 @@ void greenbutton(Room& r, RoomPointer& p) {
   if (!inside(p, r.cx - 300, r.cy - 87, r.cx - 268, r.cy - 55)) return;
   if (r.cable < ROOM_FADE) {  // the power is still coming back
     roomsaybottom(r, 9, ROOM_MESSAGE_FRAMES);
-    roomsound(r, SFX_ROOMFAILURE, p.x);
+    roomsound(r, SFX_ADVENTURE_FAILURE, p.x);
     return;
   }
   r.greenbutton = 1;
@@ -119,13 +119,13 @@ void cablecar(Room& r, RoomPointer& p) {
   if (!p.click || !carbuttonready(r) || !(p.touches & OBJ_CARBUTTON)) return;
   if (r.flyer == 0) {
     roomsaybottom(r, 13, LONG_MESSAGE);
-    roomsound(r, SFX_ROOMFAILURE, p.x);
+    roomsound(r, SFX_ADVENTURE_FAILURE, p.x);
     return;
   }
   r.carbutton = 1;
   r.doorsclosing = 1;
   roomsound(r, SFX_DOORSCLOSE, p.x);
-  roomsound(r, SFX_CARBUTTON, p.x);
+  roomsound(r, SFX_CCBUTTON, p.x);
 }
 }  // namespace
 

@@ -92,7 +92,7 @@ void steproom(Room& r, const RoomPointer& p, bool popup, bool paused) {
   if (r.roomsolved > 0 && !r.roomleaving) {
     r.roomsolved++;
     if (r.roomsolved == ROOM_SOLVED_WIN) {
-      roomsound(r, SFX_ROOMFINISH, r.cx);
+      roomsound(r, SFX_FINISH, r.cx);
       r.winnow = 1;
       writeruleslog("d", "room " + std::to_string(r.room) + " solved");
     }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "sfx.h"
+
 enum {
   ROOM_WRECK = 1,      // room 1: the helicopter wreck, Rusty's emergency kit in a hanging box
   ROOM_CABLECAR = 2,   // room 2: the cable-car station
@@ -20,16 +22,6 @@ enum {
   ROOM_DOOR_FRAMES = 60,   // the cable car's doors open (and close) in as many frames
   ROOM_DEPART_FRAMES = 99, // the car's ride out of the window, after which the room is solved
   ROOM_FLYER_SHOWN = 300,  // frames the large flyer stays up before it fades for 20 frames
-};
-
-// The sounds of the rooms (the game's sound table).
-enum {
-  SFX_STICKUSE = 120, SFX_STICKPICKUP = 121, SFX_CROW = 122, SFX_ROOMFINISH = 123,
-  SFX_LOCKOPEN = 124, SFX_BIGBOXOPEN = 125, SFX_DRAWEROPEN = 126, SFX_KEY = 127,
-  SFX_BOXHITGROUND = 128, SFX_ELECTRIC = 129, SFX_FIRECASE = 130, SFX_TOOLBOX = 131,
-  SFX_TOOLPICKUP = 132, SFX_REPAIR = 133, SFX_GREENBUTTON = 134, SFX_ROOMFAILURE = 135,
-  SFX_FLYER = 136, SFX_CABLECAR = 137, SFX_DOORS = 138, SFX_DOORSCLOSE = 139,
-  SFX_CARBUTTON = 140,
 };
 
 // The objects whose pictures are tested pixel by pixel (bits of RoomPointer's masks).
