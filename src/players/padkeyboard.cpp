@@ -34,7 +34,7 @@ bool small = false;      // small letters
 bool chosencase = false;  // the player chose the case: it stays as chosen
 
 std::string currentname() {
-  return currentplayer >= 1 && currentplayer <= maxplayers ? player_name[currentplayer] : "";
+  return currentplayer >= 1 && currentplayer <= maxplayers ? players[currentplayer].player_name : "";
 }
 
 // The small letter of a capital of ISO 8859-1 (ß has none and stays).

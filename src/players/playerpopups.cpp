@@ -73,7 +73,7 @@ void drawlistrows() {
     float y = cy() - 302 + 71 * j;
     bool hovered = mousex > cx() - 390 && mousex < cx() + 390 && mousey > y - 35 &&
                    mousey < y + 35;
-    int focus = focusarea(cx(), y, 390, 35, 2, player_name[s]);  // Enter or A chooses it
+    int focus = focusarea(cx(), y, 390, 35, 2, players[s].player_name);  // Enter or A chooses it
     if (hovered && mousehit1 == 1 && fullyopen()) {
       selectplayer(s);
       mousehit1 = 0;

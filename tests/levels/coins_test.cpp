@@ -49,8 +49,8 @@ class Coins : public ::testing::Test {
 // profile on `plan` that has reached the level; returns what the player's coins grew by.
 int bookedpay(int level, bool won, int stars, int amount, int plan) {
   resetplayer(P);
-  player_coinplan[P] = plan;
-  player_maxlevel[P] = level;
+  players[P].player_coinplan = plan;
+  players[P].player_maxlevel = level;
   ledgeropen(P);
   Booking w;
   w.kind = won ? BOOK_LEVELWON : BOOK_LEVELLOST;
@@ -76,8 +76,8 @@ TEST_F(Coins, ASolitaireBoardsFigureIsWhatItsBookedResultPays) {
       SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
       std::unique_ptr<Board> b(new Board);
       DealParams d;
-      d.level = d.maplevel = d.maxlevel = level;
-      newboard(*b, d, seed);
+      d.maplevel = d.maxlevel = level;
+      newboard(*b, leveldef(level), d, seed);
       int left = autoplaywithpowers(*b, level);
       const bool won = b->gameresult == RESULT_WON;
       ASSERT_EQ(starsforleft(level, left), won ? b->wonstars : 0) << "the stars the rules gave";
@@ -147,8 +147,8 @@ TEST_F(Coins, FiguresOverManyDealsAreTheMeansOfTheirPay) {
   for (uint64_t seed = 1; seed <= 20; seed++) {
     std::unique_ptr<Board> b(new Board);
     DealParams d;
-    d.level = d.maplevel = d.maxlevel = level;
-    newboard(*b, d, seed);
+    d.maplevel = d.maxlevel = level;
+    newboard(*b, leveldef(level), d, seed);
     int left = autoplaywithpowers(*b, level);
     CoinTally one;
     one.add(left, wonboardcoins(*b));

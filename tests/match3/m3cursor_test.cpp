@@ -29,7 +29,7 @@ void bootsettled() {
             "--level", "7"};
   harness_boot(o);
   harness_until([] { return popupid == POPUP_M3MOVES; }, 3000);
-  if (currentplayer >= 1) player_m3relaxed[currentplayer] = 0;
+  if (currentplayer >= 1) players[currentplayer].player_m3relaxed = 0;
   closepopup();
   harness_until([] {
     const M3Board& b = match3board;

@@ -120,7 +120,7 @@ void playtothefirstlevel(const Device& d) {
     typename_("Kim");
   }
   ASSERT_EQ(popupid, POPUP_COINPLAN) << "the name is taken with Enter";
-  EXPECT_EQ(player_name[currentplayer], "Kim");
+  EXPECT_EQ(players[currentplayer].player_name, "Kim");
   ASSERT_TRUE(choose(d, menutext(9, 4)));  // the first coin plan
   harness_until([] { return screenstate == SCREEN_STORY && fadedin(); }, 600);
   ASSERT_EQ(screenstate, SCREEN_STORY);
