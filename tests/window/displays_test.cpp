@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,14 @@ bool waitfor(const std::function<bool()>& cond, int seconds) {
   return cond();
 }
 
+// Requests about a window that was destroyed meanwhile fail quietly (the caller sees the
+// failed call); every other X error still ends the test loudly.
+int ignorebadwindow(Display*, XErrorEvent* e) {
+  if (e->error_code == BadWindow) return 0;
+  std::fprintf(stderr, "X error %d (request %d)\n", int(e->error_code), int(e->request_code));
+  std::abort();
+}
+
 class XServer {
  public:
   // Starts Xvfb with one screen of w x h on a free display number (the server picks it and
@@ -173,6 +182,10 @@ class XServer {
     if (proc.pid < 0 || number.empty()) return false;
     name = ":" + number;
     dpy = XOpenDisplay(name.c_str());
+    // A window the game makes and drops while it starts (SDL's own probes) may be gone
+    // between listing the root's children and asking for one's attributes: the request then
+    // fails with BadWindow, which the default handler turns into an exit of the test.
+    XSetErrorHandler(ignorebadwindow);
     return dpy != nullptr;
   }
   ~XServer() {
