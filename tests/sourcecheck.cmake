@@ -1,5 +1,5 @@
 # Rules of the source tree that the compiler cannot see:
-# - no weak symbols: a subsystem not written yet is a stub file listed in the build;
+# - no weak symbols: every routine has one definition, and the linker sees them all;
 # - the rules library never reaches the platform or the game's drawing code;
 # - the player records (`players[...]`: the profile, the saved boards) are written only by the
 #   rules library and the save files' code (players/playerfile.cpp): what a player earns is

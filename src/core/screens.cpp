@@ -4,13 +4,11 @@
 #include "core/images.h"
 #include "core/splash.h"
 #include "platform/platform.h"
-#include "effects/effects.h"
 #include "map/map.h"
 #include "menu/menu.h"
 #include "shop/shop.h"
 #include "solitaire/solitaire.h"
 #include "story/story.h"
-#include "ui/ui.h"
 
 static void enterbranding() { instintro(fadearg); }
 
@@ -37,26 +35,4 @@ void releaseotherscreens(int keep) {
   for (const ScreenEntry& s : screentable)
     if (s.state != keep && s.release) s.release();
   plat_reclaim();
-}
-
-void enterpendingscreen(int state) {
-  releaseotherscreens(state);
-  loadgamebg_dynamic(0);
-  popupanim = 0;
-  pausestate = -1;
-  mouseactive = 1;
-  screenstate = state;
-  startfadein();
-}
-
-void showpendingscreen() {
-  int c = int(fade * dimfactor);
-  plat_setcolor(c, c, c);
-  plat_setblend(BLEND_ALPHA);
-  plat_setalpha(1);
-  drawbackground(0);
-  activegroup = popupanim > 0 ? 2 : 1;
-  if (popupanim == 0 && key_escape == 1 && escapedelay == 30) openpopup(POPUP_EXIT);
-  draweff();
-  drawpopups();
 }

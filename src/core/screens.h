@@ -20,9 +20,3 @@ const ScreenEntry* findscreen(int state);  // nullptr for states without a scree
 // Calls the release routine of every screen except the one of screen state `keep`, then
 // gives back the GPU memory of the pictures nobody holds any more.
 void releaseotherscreens(int keep);
-
-// A screen whose subsystem is not written yet: it becomes the current screen and fades in,
-// and each frame shows the background, the effects and the popups, so that the window's
-// close button and Escape (the exit confirmation) still work there.
-void enterpendingscreen(int state);
-void showpendingscreen();

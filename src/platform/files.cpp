@@ -122,67 +122,6 @@ std::string plat_resolvepath(const std::string& path) {
   return out;
 }
 
-struct PlatFile {
-  FILE* f;
-  bool failed = false;
-};
-
-PlatFile* plat_openread(const std::string& path) {
-  FILE* f = fopen(plat_resolvepath(path).c_str(), "rb");
-  return f ? new PlatFile{f} : nullptr;
-}
-PlatFile* plat_openwrite(const std::string& path) {
-  FILE* f = fopen(plat_resolvepath(path).c_str(), "wb");
-  return f ? new PlatFile{f} : nullptr;
-}
-void plat_close(PlatFile* f) {
-  if (!f) return;
-  fclose(f->f);
-  delete f;
-}
-bool plat_eof(PlatFile* f) {
-  if (!f) return true;
-  int c = fgetc(f->f);
-  if (c == EOF) return true;
-  ungetc(c, f->f);
-  return false;
-}
-std::string plat_readline(PlatFile* f) {
-  std::string s;
-  if (!f) return s;
-  int c;
-  while ((c = fgetc(f->f)) != EOF && c != '\n')
-    if (c != '\r') s += char(c);
-  return s;
-}
-void plat_writeline(PlatFile* f, const std::string& s) {
-  if (!f) return;
-  if (fwrite(s.data(), 1, s.size(), f->f) != s.size() || fputs("\r\n", f->f) < 0)
-    f->failed = true;
-}
-int32_t plat_readint(PlatFile* f) {
-  uint8_t b[4] = {0, 0, 0, 0};
-  if (f) (void)fread(b, 1, 4, f->f);
-  return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                 uint32_t(b[3]) << 24);
-}
-void plat_writeint(PlatFile* f, int32_t v) {
-  if (!f) return;
-  uint32_t u = uint32_t(v);
-  uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-  if (fwrite(b, 1, 4, f->f) != 4) f->failed = true;
-}
-std::string plat_readbytes(PlatFile* f, int n) {
-  if (!f || n <= 0) return std::string();
-  std::string s(size_t(n), '\0');
-  s.resize(fread(&s[0], 1, size_t(n), f->f));
-  return s;
-}
-void plat_writebytes(PlatFile* f, const std::string& s) {
-  if (f && fwrite(s.data(), 1, s.size(), f->f) != s.size()) f->failed = true;
-}
-bool plat_writefailed(PlatFile* f) { return !f || f->failed || ferror(f->f); }
-
 int plat_fileexists(const std::string& path) {
   struct stat st;
   if (stat(plat_resolvepath(path).c_str(), &st) != 0) return 0;
@@ -257,13 +196,13 @@ static bool writeatomic(const std::string& p, const std::string& bytes) {
 }
 
 bool plat_readfile(const std::string& path, std::string& out) {
-  PlatFile* f = plat_openread(path);
+  FILE* f = fopen(plat_resolvepath(path).c_str(), "rb");
   if (!f) return false;
   out.clear();
   char buf[65536];
   size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f->f)) > 0) out.append(buf, n);
-  plat_close(f);
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  fclose(f);
   return true;
 }
 

@@ -218,18 +218,6 @@ std::string plat_resolvepath(const std::string& path);
 // folder), else the installed "../share/marrowdeck/data" from the program's folder. The first
 // of them that exists; "" when none does, with the places looked in `error`.
 std::string plat_finddatafolder(const std::string& datadir, std::string& error);
-struct PlatFile;
-PlatFile* plat_openread(const std::string& path);   // nullptr when missing
-PlatFile* plat_openwrite(const std::string& path);  // created or truncated; nullptr on failure
-void plat_close(PlatFile* f);
-bool plat_eof(PlatFile* f);
-std::string plat_readline(PlatFile* f);             // up to LF, CR dropped
-void plat_writeline(PlatFile* f, const std::string& s);  // ends with CR LF
-int32_t plat_readint(PlatFile* f);                  // 32-bit little-endian, 0 past the end
-void plat_writeint(PlatFile* f, int32_t v);
-std::string plat_readbytes(PlatFile* f, int n);
-void plat_writebytes(PlatFile* f, const std::string& s);
-bool plat_writefailed(PlatFile* f);                 // any write so far went wrong
 int plat_fileexists(const std::string& path);       // 0 none, 1 file, 2 folder
 bool plat_createdir(const std::string& path);       // with its parents
 // Writes the whole file or nothing: a temporary file in the same folder, flushed to disk,

@@ -5,12 +5,12 @@
 
 void choosemusic() {
   int type = curlevel >= 0 && curlevel <= 200 ? leveltype[curlevel] : 0;
-  if (type == 1 || type == 2) {
+  if (type == LEVEL_SOLITAIRE || type == LEVEL_MATCH3) {
     musiclevel = 0;
     playmusic("ingame" + std::to_string(curlevel % 5 + 1) + ".ogg", 1);
-  } else if (type == 4) {
+  } else if (type == LEVEL_EPISODE) {
     playmusic("story.ogg", 1);
-  } else if (type == 3) {
+  } else if (type == LEVEL_ROOM) {
     playmusic("adventure.ogg", 1);
   }
 }

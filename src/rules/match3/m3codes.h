@@ -24,6 +24,4 @@ inline int groundofcode(int g) {
 inline int chainofcode(int h) { return h >= 2 && h <= 4 ? h - 1 : 0; }
 inline int specialofcode(int o) { return o >= 10 && o <= 13 ? o + 1 : 0; }
 inline int coverofcode(int o) { return o == 2 ? COVER_STONE : o == 4 ? COVER_WOOD : COVER_NONE; }
-inline bool iscellcode(int g) { return g >= 1 && g <= 98; }
-inline bool isordercode(int g) { return g >= 100; }
 inline int orderwants(int code) { return code % 100; }
