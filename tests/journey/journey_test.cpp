@@ -42,10 +42,6 @@ bool fadedin() { return fadestate == 1 && fade >= 255; }
 // A press of the left button that lasts a frame, as a person's click does.
 void press(int x, int y) { harness_press(x, y); }
 
-const ButtonReport* harness_button(const std::string& label) {
-  return harness_button(label);
-}
-
 bool clickbutton(const std::string& label) { return harness_pressbutton(label); }
 
 // What happened on the way, for the checks and the messages at the end.
