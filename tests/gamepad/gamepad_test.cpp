@@ -13,6 +13,7 @@
 #include "core/actions.h"
 #include "core/core.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "match3/m3screen.h"
 #include "players/players.h"
@@ -60,22 +61,10 @@ struct VirtualPad {
   }
 };
 
-std::string focusedlabel() {
-  const ButtonReport* b = focusedbutton();
-  return b ? b->label : "";
-}
-
-const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label && b.group == activegroup) found = &b;
-  return found;
-}
-
 // The D-pad towards the button with this label, one press at a time, then A on it.
 bool choose(VirtualPad& pad, const std::string& label) {
   for (int tries = 0; tries < 12; tries++) {
-    const ButtonReport* want = findbutton(label);
+    const ButtonReport* want = harness_activebutton(label);
     const ButtonReport* at = focusedbutton();
     if (!want) {
       frames(1);
@@ -92,7 +81,7 @@ bool choose(VirtualPad& pad, const std::string& label) {
                               : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
     }
   }
-  ADD_FAILURE() << "the focus did not reach \"" << label << "\"; it is on \"" << focusedlabel()
+  ADD_FAILURE() << "the focus did not reach \"" << label << "\"; it is on \"" << harness_focusedlabel()
                 << "\"";
   return false;
 }
@@ -122,10 +111,10 @@ TEST(Gamepad, AttachedItDrivesTheMenuAndAPopupAndPulledOutInALevelItPausesTheGam
   EXPECT_EQ(padnoteline, 1);
 
   pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus on the play button
-  EXPECT_EQ(focusedlabel(), menutext(12, 1));
+  EXPECT_EQ(harness_focusedlabel(), menutext(12, 1));
   EXPECT_EQ(inputdevice, DEVICE_PAD);
   pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  EXPECT_EQ(focusedlabel(), menutext(12, 2));
+  EXPECT_EQ(harness_focusedlabel(), menutext(12, 2));
   shot("menu-focus");
   pad.press(SDL_CONTROLLER_BUTTON_A);
   frames(20);
@@ -135,7 +124,7 @@ TEST(Gamepad, AttachedItDrivesTheMenuAndAPopupAndPulledOutInALevelItPausesTheGam
   pad.press(SDL_CONTROLLER_BUTTON_B);
   frames(20);
   EXPECT_EQ(popupanim, 0) << "B closes the popup as Escape does";
-  EXPECT_EQ(focusedlabel(), menutext(12, 2)) << "the menu has its focus back";
+  EXPECT_EQ(harness_focusedlabel(), menutext(12, 2)) << "the menu has its focus back";
 
   // Into the first level: a new profile from the play button, its name typed.
   ASSERT_TRUE(choose(pad, menutext(12, 1)));

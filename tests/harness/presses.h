@@ -30,6 +30,17 @@ const ButtonReport* harness_findbutton(Match&& match) {
 inline const ButtonReport* harness_button(const std::string& label) {
   return harness_findbutton([&](const ButtonReport& b) { return b.label == label; });
 }
+// The last button with this label that the active group (the open popup, or the screen)
+// drew in the last frame, or nullptr: the one the focus can reach.
+inline const ButtonReport* harness_activebutton(const std::string& label) {
+  return harness_findbutton(
+      [&](const ButtonReport& b) { return b.label == label && b.group == activegroup; });
+}
+// The label of the button that has the focus ("" when none has it).
+inline std::string harness_focusedlabel() {
+  const ButtonReport* b = focusedbutton();
+  return b ? b->label : "";
+}
 // The last button of this kind in the last frame, or nullptr.
 inline const ButtonReport* harness_buttonofkind(int kind) {
   return harness_findbutton([&](const ButtonReport& b) { return b.kind == kind; });

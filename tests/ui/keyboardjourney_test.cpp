@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/input.h"
 #include "harness/harness.h"
+#include "harness/presses.h"
 #include "map/map.h"
 #include "players/players.h"
 #include "solitaire/levelscreen.h"
@@ -40,23 +41,11 @@ void press(const Device& d, const std::string& name) {
   harness_frames(2);
 }
 
-std::string focusedlabel() {
-  const ButtonReport* b = focusedbutton();
-  return b ? b->label : "";
-}
-
-const ButtonReport* findbutton(const std::string& label) {
-  const ButtonReport* found = nullptr;
-  for (const ButtonReport& b : buttonslastframe())
-    if (b.label == label && b.group == activegroup) found = &b;
-  return found;
-}
-
 // The player moves the focus towards the button they want, one press at a time, and
 // presses it: false when the focus does not get there.
 bool choose(const Device& d, const std::string& label) {
   for (int tries = 0; tries < 20; tries++) {
-    const ButtonReport* want = findbutton(label);
+    const ButtonReport* want = harness_activebutton(label);
     if (!want) {
       harness_frames(1);
       continue;
@@ -74,7 +63,7 @@ bool choose(const Device& d, const std::string& label) {
     if (std::abs(dy) > std::abs(dx)) press(d, dy > 0 ? d.down : d.up);
     else press(d, dx > 0 ? d.right : d.left);
   }
-  ADD_FAILURE() << "the focus did not reach \"" << label << "\"; it is on \"" << focusedlabel()
+  ADD_FAILURE() << "the focus did not reach \"" << label << "\"; it is on \"" << harness_focusedlabel()
                 << "\"";
   return false;
 }
@@ -95,8 +84,11 @@ void typename_(const std::string& name) {
 void intothelevel(const Device& d) {
   for (int i = 0; i < 4 && screenstate != SCREEN_LEVEL; i++) {
     harness_frames(60);
-    if (screenstate == SCREEN_STORY) ASSERT_TRUE(choose(d, gametext(19, 1)));
-    else if (screenstate == SCREEN_MAP) ASSERT_TRUE(choose(d, menutext(14, 6)));
+    if (screenstate == SCREEN_STORY) {
+      ASSERT_TRUE(choose(d, gametext(19, 1)));
+    } else if (screenstate == SCREEN_MAP) {
+      ASSERT_TRUE(choose(d, menutext(14, 6)));
+    }
     harness_until([] { return fadedin() && screenstate != SCREEN_LOADING; }, 900);
   }
 }
